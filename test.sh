@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds Corvane with its tests and runs the whole suite; exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")"
+. scripts/dependencias.sh
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_TESTS=ON >/dev/null
+cmake --build build/test
+cd build/test
+ctest --output-on-failure -j"$(nproc)" --timeout 300

@@ -1,0 +1,67 @@
+#include "support/VentanaPrueba.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace corvane::prueba {
+
+namespace {
+
+// Message boxes block in their own event loop; the watchdog runs inside it and closes them.
+struct Vigilante {
+    QTimer timer;
+    int esperados = 0;
+    QStringList mensajes;
+    QStringList inesperados;
+
+    Vigilante() {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [this] { Revisar(); });
+    }
+
+    void Revisar() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* caja = qobject_cast<QMessageBox*>(w);
+            if (!caja || !caja->isVisible()) continue;
+            if (esperados > 0) {
+                --esperados;
+                mensajes << caja->text();
+            } else {
+                inesperados << caja->text();
+            }
+            caja->done(QMessageBox::Ok);
+        }
+    }
+};
+
+Vigilante* vigilante = nullptr;
+
+} // namespace
+
+void VentanaPrueba::SetUp() {
+    programa_ = std::make_unique<ProgramaTemporal>();
+    vigilante = new Vigilante;
+    vigilante->timer.start();
+}
+
+void VentanaPrueba::TearDown() {
+    ProcesarEventos();
+    vigilante->Revisar();
+    EXPECT_TRUE(vigilante->inesperados.isEmpty())
+        << "unexpected message box: " << vigilante->inesperados.join(" | ").toStdString();
+    delete vigilante;
+    vigilante = nullptr;
+    programa_.reset();
+}
+
+void VentanaPrueba::EsperarMensajes(int cuantos) { vigilante->esperados += cuantos; }
+
+const QStringList& VentanaPrueba::Mensajes() const { return vigilante->mensajes; }
+
+void ProcesarEventos() {
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+}
+
+} // namespace corvane::prueba

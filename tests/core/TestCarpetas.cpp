@@ -42,8 +42,9 @@ TEST_F(CarpetasPrueba, PrefijoInstalado) {
     EXPECT_EQ(CarpetaPrograma, raiz_.path() + "/usr/share/corvane/");
     QFile::setPermissions(raiz_.path() + "/usr/share/corvane", QFile::ReadOwner | QFile::ExeOwner);
     IniciarCarpetas(bin);
-    if (!QFileInfo(CarpetaPrograma).isWritable()) // root writes anywhere
+    if (!QFileInfo(CarpetaPrograma).isWritable()) { // root writes anywhere
         EXPECT_EQ(ArchivoOpciones, raiz_.path() + "/config/corvane/Opciones.ini");
+    }
     QFile::setPermissions(raiz_.path() + "/usr/share/corvane",
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

@@ -1,0 +1,77 @@
+#include "languages/EnlacesInternet.h"
+
+#include "languages/DatosAutor.h"
+#include "languages/VentanasIdioma.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace corvane {
+
+QList<EnlaceInternet> EnlacesInternet{{QStringLiteral("..."), QString()}};
+QString TituloSugerencias;
+QString DireccionSugerencias = CorreoFabricante;
+
+void BorrarEnlacesInternet() {
+    EnlacesInternet.resize(1);
+    if (auto* v = VentanasDeIdioma()) v->BorrarEnlacesInternet();
+}
+
+void AgregarEnlaceInternet(int indice, const QString& titulo, const QString& direccion) {
+    if (indice < 0) return;
+    if (indice >= EnlacesInternet.size()) EnlacesInternet.resize(indice + 1);
+    EnlacesInternet[indice] = {titulo, direccion};
+    if (auto* v = VentanasDeIdioma()) v->AgregarEnlaceInternet(indice, titulo, direccion);
+}
+
+void PonerSugerencias(const QString& titulo) {
+    TituloSugerencias = titulo;
+    DireccionSugerencias = CorreoFabricante;
+    if (auto* v = VentanasDeIdioma()) v->PonerSugerencias(titulo, DireccionSugerencias);
+}
+
+namespace {
+
+bool TieneControl(const QString& texto) {
+    for (const QChar c : texto)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format) return true;
+    return false;
+}
+
+bool EmpiezaPor(const QString& texto, const char* prefijo) {
+    return texto.startsWith(QLatin1String(prefijo), Qt::CaseInsensitive);
+}
+
+// A mail client may honour more query fields than the mail link needs (attachments among them).
+bool ConsultaDeCorreoSegura(const QUrl& url) {
+    static const QStringList permitidas = {QStringLiteral("subject"), QStringLiteral("cc"),
+                                           QStringLiteral("bcc"), QStringLiteral("body")};
+    const auto elementos = QUrlQuery(url).queryItems();
+    for (const auto& [clave, valor] : elementos)
+        if (!permitidas.contains(clave.toLower())) return false;
+    return true;
+}
+
+} // namespace
+
+bool EsDireccionAbrible(const QString& texto) {
+    if (texto.isEmpty() || TieneControl(texto)) return false;
+    const QUrl url(texto, QUrl::TolerantMode);
+    if (!url.isValid()) return false;
+    if (EmpiezaPor(texto, "http://") || EmpiezaPor(texto, "https://")) return !url.host().isEmpty();
+    if (EmpiezaPor(texto, "mailto:")) return !url.path().isEmpty() && ConsultaDeCorreoSegura(url);
+    return false;
+}
+
+AccionEnlace AccionDe(const EnlaceInternet& enlace) {
+    if (enlace.titulo == QLatin1String("...") || enlace.direccion.isEmpty()) return AccionEnlace::Ninguna;
+    // Only a bare address is mailed: anything that could add fields to the mail link is refused.
+    static const QRegularExpression buzon(QStringLiteral(R"(^[^@\s?&#/:;<>"'\\]+@[^@\s?&#/:;<>"'\\]+$)"));
+    if (enlace.direccion.contains(QLatin1Char('@')) && buzon.match(enlace.direccion).hasMatch() &&
+        !TieneControl(enlace.direccion))
+        return AccionEnlace::Correo;
+    return EsDireccionAbrible(enlace.direccion) ? AccionEnlace::Abrir : AccionEnlace::Ninguna;
+}
+
+} // namespace corvane

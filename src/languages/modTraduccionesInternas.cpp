@@ -1,0 +1,43 @@
+#include "languages/modTraduccionesInternas.h"
+
+#include "core/TablaElementos.h"
+#include "core/modValores.h"
+#include "languages/DatosAutor.h"
+#include "languages/EnlacesInternet.h"
+#include "languages/TablaTextos.h"
+#include "languages/TextosInternos.h"
+#include "languages/modIdiomas.h"
+
+namespace corvane {
+
+namespace {
+
+void Cargar(const internos::Idioma& idioma) {
+    SufijoPeso = QString::fromUtf8(idioma.sufijoPeso);
+    SufijoElectronegatividad = QString::fromUtf8(idioma.sufijoElectronegatividad);
+    for (int i = 1; i <= NumeroElementos; ++i)
+        TablaElementos[i].Nombre = QString::fromUtf8(idioma.elementos[i - 1]);
+    IdiomaActual = QString::fromUtf8(idioma.nombre);
+    for (int i = 1; i <= 4; ++i)
+        CabeceraIdioma[i] = QString::fromUtf8(idioma.cabecera[i - 1]);
+    CabeceraIdioma[5] = QString::fromUtf8(idioma.voluntarios) + QString::fromUtf8(idioma.notaDescarga) +
+                        WebFabricante + QLatin1Char('.');
+    for (const auto& [numero, texto] : idioma.textos)
+        TablaTextos[numero] = QString::fromUtf8(texto);
+    BorrarEnlacesInternet();
+    for (qsizetype i = 0; i < static_cast<qsizetype>(idioma.enlaces.size()); ++i)
+        AgregarEnlaceInternet(static_cast<int>(i), QString::fromUtf8(idioma.enlaces[i].titulo),
+                              QString::fromUtf8(idioma.enlaces[i].direccion));
+    PonerSugerencias(QString::fromUtf8(idioma.sugerencias));
+}
+
+} // namespace
+
+void CargarTextosEspanol() {
+    Cargar(internos::Espanol);
+}
+void CargarTextosIngles() {
+    Cargar(internos::Ingles);
+}
+
+} // namespace corvane

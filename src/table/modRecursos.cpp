@@ -1,0 +1,40 @@
+#include "table/modRecursos.h"
+
+#include <QHash>
+
+// Resources of a static library need an explicit start; outside any namespace, as the macro requires.
+static void IniciarRecursosCorvane() {
+    Q_INIT_RESOURCE(recursos);
+}
+
+namespace corvane {
+
+namespace {
+
+void AsegurarRecursos() {
+    static const bool iniciados = (IniciarRecursosCorvane(), true);
+    (void)iniciados;
+}
+
+} // namespace
+
+QPixmap Recurso(const QString& nombre) {
+    AsegurarRecursos();
+    static QHash<QString, QPixmap> cache;
+    const QString clave = nombre.toUpper();
+    auto it = cache.find(clave);
+    if (it == cache.end()) it = cache.insert(clave, QPixmap(QStringLiteral(":/recursos/%1.png").arg(clave)));
+    return *it;
+}
+
+QCursor CursorMano() {
+    const QPixmap mano = Recurso(QStringLiteral("CURMANO"));
+    return mano.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(mano, 7, 1);
+}
+
+QIcon IconoPrograma() {
+    AsegurarRecursos();
+    return QIcon(QStringLiteral(":/recursos/corvane.ico"));
+}
+
+} // namespace corvane

@@ -1,0 +1,10 @@
+#include "table/modVentanas.h"
+
+namespace corvane {
+
+RegistroVentanas& Ventanas() {
+    static RegistroVentanas registro;
+    return registro;
+}
+
+} // namespace corvane

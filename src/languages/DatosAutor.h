@@ -14,5 +14,7 @@ inline const QString WebFabricante = QStringLiteral("https://www.example.org/cor
 // The program's author. A translation credited to the author shows no translator's line.
 inline const QString NombreAutor = QStringLiteral("Quillmara");
 inline const QString CreditoAutor = QStringLiteral("Traducido por ") + NombreAutor;
+// The author's postal address as the about window shows it: street, postcode and town, country.
+inline const QString DireccionAutor = QStringLiteral("Calle del Ejemplo 1\n00000 Villaejemplo\nEjemplia");
 
 } // namespace corvane

@@ -1,0 +1,138 @@
+#include "credits/frmAcercaDe.h"
+
+#include "credits/modEnlaces.h"
+#include "languages/DatosAutor.h"
+#include "languages/TablaTextos.h"
+#include "table/modBotones.h"
+#include "table/modControles.h"
+#include "table/modFuentes.h"
+#include "table/modMarco.h"
+#include "table/modRecursos.h"
+#include "table/modUnidades.h"
+#include "table/modVentanas.h"
+#include "table/modVersion.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include <functional>
+
+namespace corvane {
+
+namespace {
+
+const QColor kColorEnlace(64, 64, 255);
+
+// A caption that acts on a left click, as the web and mail addresses do.
+class Enlace : public QLabel {
+public:
+    Enlace(QWidget* padre, std::function<void()> accion) : QLabel(padre), accion_(std::move(accion)) {
+        setCursor(CursorMano());
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QLabel::mouseReleaseEvent(e);
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) accion_();
+    }
+
+private:
+    std::function<void()> accion_;
+};
+
+QLabel* CrearEnlace(QWidget* padre, const char* nombre, const QRect& lugar, const QString& texto,
+                    std::function<void()> accion) {
+    auto* l = new Enlace(padre, std::move(accion));
+    l->setObjectName(QLatin1String(nombre));
+    l->setGeometry(lugar);
+    QFont fuente = FuenteSansSerif(8.25, true);
+    fuente.setUnderline(true);
+    l->setFont(fuente);
+    QPalette paleta = l->palette();
+    paleta.setColor(QPalette::WindowText, kColorEnlace);
+    l->setPalette(paleta);
+    l->setText(texto);
+    return l;
+}
+
+} // namespace
+
+frmAcercaDe::frmAcercaDe(QWidget* padre) : QWidget(padre, BanderasVentanaHerramienta()) {
+    setObjectName(QStringLiteral("frmAcercaDe"));
+    setFixedSize(PxTamano(4860, 6045));
+    setProperty("NumeroTexto", 95);
+    setWindowTitle(Texto(95));
+
+    CrearRotulo(this, QStringLiteral("lblTitulo"), PxRect(2280, 240, 2535, 375),
+                Fuente(QStringLiteral("MS Sans Serif"), 18, true))
+        ->setText(QStringLiteral("Corvane ") + VersionPrograma());
+
+    auto* logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("imgQuillmara"));
+    logo->setGeometry(PxRect(240, 240, 1905, 780));
+    logo->setFrameShape(QFrame::Box);
+    logo->setAlignment(Qt::AlignCenter);
+    logo->setPixmap(Recurso(QStringLiteral("LOGOQUILLMARA")));
+
+    CrearEnlace(this, "lblWeb", PxRect(2160, 720, 2505, 255), WebFabricante, [] { AbrirWeb(WebFabricante); });
+
+    QFont cursiva = FuenteSansSerif(8.25);
+    cursiva.setItalic(true);
+    QLabel* postal = CrearRotulo(this, QStringLiteral("lblPostcardware"), PxRect(240, 1080, 4335, 1455),
+                                 cursiva, QColor(128, 0, 0));
+    postal->setWordWrap(true);
+    postal->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    postal->setText(CabeceraIdioma[4]);
+
+    QLabel* yo =
+        CrearRotulo(this, QStringLiteral("lblYo"), PxRect(840, 2280, 3015, 255), FuenteSansSerif(8.25, true));
+    yo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    yo->setText(NombreAutor);
+    QLabel* direccion =
+        CrearRotulo(this, QStringLiteral("lblAddress"), PxRect(120, 2520, 4575, 855), FuenteSansSerif(8.25));
+    direccion->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    direccion->setText(DireccionAutor);
+
+    lstTraductores_ = new QListWidget(this);
+    lstTraductores_->setObjectName(QStringLiteral("lstTraductores"));
+    lstTraductores_->setGeometry(PxRect(360, 3360, 4095, 1230));
+    lstTraductores_->setFont(FuenteSansSerif(8.25));
+    lstTraductores_->setSortingEnabled(true);
+
+    // The table places these two by their captions; the pictures sit 45 units higher.
+    CrearBoton(this, 11, 26, TipoBoton::Normal, 1560, 4740 - BajadaEtiquetaBoton);
+    CrearBoton(this, 0, 96, TipoBoton::Especial, 360, 5475 - BajadaEtiquetaBoton);
+
+    CrearEnlace(this, "lblCorreo", PxRect(1800, 5480, 2895, 255), CorreoFabricante,
+                [] { EnviarCorreo(CorreoFabricante, QStringLiteral("Corvane"), QStringLiteral("...")); });
+
+    Ventanas().frmAcercaDe = this;
+}
+
+void frmAcercaDe::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (centrada_) return;
+    centrada_ = true;
+    if (const QScreen* pantalla = screen()) {
+        QRect marco = frameGeometry();
+        marco.moveCenter(pantalla->geometry().center());
+        move(marco.topLeft());
+    }
+}
+
+// Never closed, only hidden: the translators list is filled once, at start-up.
+void frmAcercaDe::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    hide();
+}
+
+void frmAcercaDe::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    PintarPanel(p, rect(), rect().adjusted(Px(60), Px(60), -Px(60), -Px(60)));
+}
+
+} // namespace corvane

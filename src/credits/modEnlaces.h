@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+namespace corvane {
+
+// Web and mail links go to the system through one handler. Only http and https addresses with a host and
+// mailto links ever reach it (and the program's own help file, through AbrirArchivo); tests replace the
+// handler with a recorder.
+using ManejadorEnlaces = std::function<void(const QUrl&)>;
+
+// Installs `manejador` (an empty one restores the system's) and returns the one it replaces.
+ManejadorEnlaces EstablecerManejadorEnlaces(ManejadorEnlaces manejador);
+
+// Opens a web address (or a "mailto:" text that is safe to open). Returns whether it was handed over.
+bool AbrirWeb(const QString& direccion);
+
+// Writes a mail to `direccion` with `asunto` and `cuerpo`, which arrive exactly as given: the link is
+// "mailto:<direccion>?Subject=<asunto>&cc=&bcc=&Body=<cuerpo>" with every part percent-encoded. An address
+// that is empty, holds a control character or a second "@" hands nothing over.
+bool EnviarCorreo(const QString& direccion, const QString& asunto, const QString& cuerpo);
+
+// The mail link EnviarCorreo hands over (an empty URL for an address it refuses).
+QUrl UrlCorreo(const QString& direccion, const QString& asunto, const QString& cuerpo);
+
+// Opens a file of the program's folder (the help file) with the system's viewer, when it exists.
+bool AbrirArchivo(const QString& ruta);
+
+} // namespace corvane

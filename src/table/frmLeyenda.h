@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+namespace corvane {
+
+// The legend of the two colour codes of the cells: letter colour by state, background by character. Client
+// area 4185 x 5520 layout units; the close box and "Volver" (command 10) hide it. Registers itself as
+// Ventanas().frmLeyenda. Each swatch is a Forma named "shpEstado<row>" or "shpCaracter<row>" (rows 0..3).
+class frmLeyenda : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit frmLeyenda(QWidget* padre = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void closeEvent(QCloseEvent* e) override;
+};
+
+} // namespace corvane

@@ -31,7 +31,9 @@ int NumeroDe(const QVariant& v) {
     return ok ? n : 0;
 }
 
-bool EsNumeroTexto(int n) { return n >= 1 && n <= NumeroTextos; }
+bool EsNumeroTexto(int n) {
+    return n >= 1 && n <= NumeroTextos;
+}
 
 void PonerTexto(QObject* objeto, const char* propiedad, int n) {
     if (EsNumeroTexto(n)) objeto->setProperty(propiedad, Texto(n));
@@ -66,7 +68,8 @@ void AplicarControl(QWidget* w) {
 void AplicarVentana(QWidget* ventana) {
     const QVariant titulo = ventana->property(kNumeroTexto);
     if (titulo.isValid()) PonerTexto(ventana, "windowTitle", NumeroDe(titulo));
-    for (QWidget* w : ventana->findChildren<QWidget*>()) AplicarControl(w);
+    for (QWidget* w : ventana->findChildren<QWidget*>())
+        AplicarControl(w);
     for (QAction* a : ventana->findChildren<QAction*>()) {
         const QVariant numero = a->property(kNumeroTexto);
         if (numero.isValid()) PonerTexto(a, "text", NumeroDe(numero));
@@ -77,14 +80,18 @@ void AplicarVentana(QWidget* ventana) {
 QList<QWidget*> TodasLasVentanas() {
     const RegistroVentanas& r = Ventanas();
     QList<QWidget*> ventanas;
-    for (QWidget* w : {r.frmPrincipal, r.frmAvanzado, r.frmGraficas, r.frmCalculadora, r.frmFunciones, r.frmElementos,
-                       r.frmTemperatura, r.frmLeyenda, r.frmAcercaDe, r.frmCargando})
+    for (QWidget* w : {r.frmPrincipal, r.frmAvanzado, r.frmGraficas, r.frmCalculadora, r.frmFunciones,
+                       r.frmElementos, r.frmTemperatura, r.frmLeyenda, r.frmAcercaDe, r.frmCargando})
         if (w) ventanas << w;
     return ventanas;
 }
 
-frmPrincipal* Principal() { return qobject_cast<frmPrincipal*>(Ventanas().frmPrincipal.data()); }
-frmCargando* Splash() { return qobject_cast<frmCargando*>(Ventanas().frmCargando.data()); }
+frmPrincipal* Principal() {
+    return qobject_cast<frmPrincipal*>(Ventanas().frmPrincipal.data());
+}
+frmCargando* Splash() {
+    return qobject_cast<frmCargando*>(Ventanas().frmCargando.data());
+}
 
 void TraducirCombo(QComboBox* combo) {
     const int s = combo->currentIndex();
@@ -149,12 +156,15 @@ public:
 } // namespace
 
 void TraducirLista(QWidget* lista) {
-    if (auto* combo = qobject_cast<QComboBox*>(lista)) TraducirCombo(combo);
-    else if (auto* simple = qobject_cast<QListWidget*>(lista)) TraducirListaSimple(simple);
+    if (auto* combo = qobject_cast<QComboBox*>(lista))
+        TraducirCombo(combo);
+    else if (auto* simple = qobject_cast<QListWidget*>(lista))
+        TraducirListaSimple(simple);
 }
 
 void AplicarTextos() {
-    for (QWidget* ventana : TodasLasVentanas()) AplicarVentana(ventana);
+    for (QWidget* ventana : TodasLasVentanas())
+        AplicarVentana(ventana);
     QApplication::processEvents();
 }
 
@@ -184,8 +194,9 @@ void MarcarBandera(const QString& nombre) {
 void MostrarIdiomas() {
     frmPrincipal* p = Principal();
     QListWidget* traductores =
-        Ventanas().frmAcercaDe ? Ventanas().frmAcercaDe->findChild<QListWidget*>(QStringLiteral("lstTraductores"))
-                               : nullptr;
+        Ventanas().frmAcercaDe
+            ? Ventanas().frmAcercaDe->findChild<QListWidget*>(QStringLiteral("lstTraductores"))
+            : nullptr;
     for (const ArchivoIdioma& archivo : ListarIdiomas()) {
         if (p) p->AgregarIdioma(archivo);
         if (traductores) traductores->addItem(archivo.LineaTraductores());

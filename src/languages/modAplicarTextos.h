@@ -7,8 +7,8 @@ class QWidget;
 namespace corvane {
 
 // Carrying the current language into the windows. Widgets name the text they show by number: the dynamic
-// property "NumeroTexto" (int 1..175) on a control, a menu entry (QAction) or a window (its title). Entries of
-// combo and list boxes carry their text number in Qt::UserRole, 0 for a separator line.
+// property "NumeroTexto" (int 1..175) on a control, a menu entry (QAction) or a window (its title). Entries
+// of combo and list boxes carry their text number in Qt::UserRole, 0 for a separator line.
 
 // Walks every window of the registry, with all its controls and menu entries:
 // - a numeric "NumeroTexto" from 1 to 175 sets the caption (title of a window, group box or menu, text of any

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+
+class QAction;
+class QComboBox;
+class QMenu;
+
+namespace corvane {
+
+class LineaPunteada;
+struct ArchivoIdioma;
+
+// The main window: the periodic table as 116 cells with a data box that follows the pointer, the group and
+// period labels with their two numberings, the filter list, six label buttons and the menus that reach every
+// other window. Built once, hidden, at start-up; its client area is fixed at 11535 x 6600 layout units.
+//
+// Controls that other code finds by name: the cells are QLabels named "lbl" with their atomic number in the
+// property "Indice"; the menu entries are QActions named as in EtiquetarMenus; language and Internet entries
+// carry their index in "Indice" and their file path or address in QAction::data().
+class frmPrincipal : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit frmPrincipal(QWidget* padre = nullptr);
+
+    // Cell preparation, the second phase of CargarElementos: caption, tool tip, cursor and both colours.
+    void PrepararCeldas();
+
+    // First-show work: fills the data box for element 1 and saves the group captions; runs once.
+    void PrimeraPintura();
+
+    // Fills the data box for element n (1..116; others are ignored).
+    void LlenarDatos(int n);
+
+    // Shows the data box's name and weight again in the current language (a language switch).
+    void RefrescarNombreDatos();
+
+    // Toggles between the design group captions (with the bracket) and the numbers 1 to 18.
+    void CambiarNumeracion();
+
+    // Filter list.
+    void LlenarFiltro();
+    void AplicarFiltro();    // the entry at the list's current position
+    void RefrescarEstados(); // text colours again after a temperature change, then the filter
+    QString ArgumentoFiltro() const;
+
+    // Language side: the flag (when the file has one) and the menu entry of one discovered language file.
+    void AgregarIdioma(const ArchivoIdioma& archivo);
+    // The marker behind the first flag whose tool tip is `nombre`, or hidden when none is.
+    void MarcarBanderaDe(const QString& nombre);
+    // The Internet menu mirrors the language's entries: all but entry 0 removed, entry `indice` made or set.
+    void BorrarEnlacesInternet();
+    void AgregarEnlaceInternet(int indice, const QString& titulo, const QString& direccion);
+    void PonerSugerencias(const QString& titulo);
+
+    // Controls, for the other subsystems and the tests.
+    QLabel* Celda(int n) const { return (n >= 1 && n <= 116) ? lbl_[n] : nullptr; }
+    QLabel* Grupo(int g) const { return (g >= 1 && g <= 18) ? lblGrupo_[g] : nullptr; }
+    QWidget* Corchete(int i) const { return lneCorchete_[i]; }
+    QWidget* LineaLantanidos() const;
+    QWidget* LineaActinidos() const;
+    QComboBox* Filtro() const { return cboFiltro_; }
+    QWidget* CajaDatos() const { return picDatos_; }
+    QLabel* DatosNombre() const { return lblDatosNombre_; }
+    QLabel* DatosNumero() const { return lblDatosNumero_; }
+    QLabel* DatosSimbolo() const { return lblDatosSimbolo_; }
+    QLabel* DatosEbullicion() const { return lblDatosEbullicion_; }
+    QLabel* DatosFusion() const { return lblDatosFusion_; }
+    QLabel* DatosPeso() const { return lblDatosPeso_; }
+    QLabel* DatosDensidad() const { return lblDatosDensidad_; }
+    QLabel* DatosEstructura() const { return lblDatosEstructura_; }
+    QLabel* Traductor() const { return lblTraductor_; }
+    QLabel* Composicion() const { return picComposicion_; }
+    QWidget* Marcador() const { return shpIdiomaCursor_; }
+    QWidget* Tira() const { return picBotonesIdiomas_; }
+    QLabel* Bandera(int k) const; // imgIdiomas(k), or null
+    QMenu* MenuIdiomas() const { return mnuIdiomas_; }
+    QMenu* MenuInternet() const { return mnuInternet_; }
+
+    // The element the data box shows (1 until the pointer has passed over a cell).
+    int ElementoMostrado() const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+
+private:
+    QWidget* CrearCliente();
+    void CrearBotones(QWidget* cliente);
+    void MostrarCeldas();
+    void CrearCeldas(QWidget* cliente);
+    void CrearGrupos(QWidget* cliente);
+    void CrearPeriodos(QWidget* cliente);
+    void CrearCajaDatos(QWidget* cliente);
+    void CrearControles(QWidget* cliente);
+    void CrearTiraIdiomas(QWidget* cliente);
+    void CrearMenus();
+    void CrearMenuIdiomas();
+    void CrearMenuInternet();
+    void Salir();
+    void PulsarBandera(QLabel* bandera);
+    void ElegirIdioma(QAction* entrada);
+    void AbrirEnlace(QAction* entrada);
+    void AbrirAyuda();
+    void VerDatosAvanzados(int n);
+
+    QWidget* cliente_ = nullptr;
+    std::array<QLabel*, 117> lbl_{};
+    std::array<QLabel*, 19> lblGrupo_{};
+    std::array<QWidget*, 3> lneCorchete_{};
+    std::array<LineaPunteada*, 2> lnePunteada_{};
+    std::array<QString, 19> GruposGuardados;
+    QWidget* picDatos_ = nullptr;
+    QLabel* lblDatosNombre_ = nullptr;
+    QLabel* lblDatosNumero_ = nullptr;
+    QLabel* lblDatosSimbolo_ = nullptr;
+    QLabel* lblDatosEbullicion_ = nullptr;
+    QLabel* lblDatosFusion_ = nullptr;
+    QLabel* lblDatosPeso_ = nullptr;
+    QLabel* lblDatosDensidad_ = nullptr;
+    QLabel* lblDatosEstructura_ = nullptr;
+    QComboBox* cboFiltro_ = nullptr;
+    QLabel* lblTraductor_ = nullptr;
+    QLabel* picComposicion_ = nullptr;
+    QWidget* picBotonesIdiomas_ = nullptr;
+    QWidget* shpIdiomaCursor_ = nullptr;
+    QMenu* mnuIdiomas_ = nullptr;
+    QMenu* mnuInternet_ = nullptr;
+    QAction* mnuIdiomasCargarAlInicio_ = nullptr;
+    QAction* mnuIdiomasNoCargarAlInicio_ = nullptr;
+    QAction* mnuInternetSugerir_ = nullptr;
+    QAction* separadorInternet_ = nullptr;
+    bool PrimeraPintura_ = false;
+    bool centrada_ = false;
+};
+
+} // namespace corvane

@@ -1,0 +1,287 @@
+// The menus, the label buttons and the language side of the main window: flag strip, language entries and the
+// Internet entries.
+#include "table/frmPrincipal.h"
+
+#include "core/modValores.h"
+#include "credits/modEnlaces.h"
+#include "languages/DatosAutor.h"
+#include "languages/EnlacesInternet.h"
+#include "languages/modAplicarTextos.h"
+#include "languages/modIdiomas.h"
+#include "table/Forma.h"
+#include "table/modBotones.h"
+#include "table/modComandos.h"
+#include "table/modRecursos.h"
+#include "table/modUnidades.h"
+#include "table/modVentanas.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace corvane {
+
+namespace {
+
+constexpr int kAnchoBandera = 580;
+constexpr int kAltoBandera = 375;
+constexpr int kArribaBandera = 52;
+
+QAction* Entrada(QMenu* menu, const char* nombre, const char* diseno) {
+    QAction* a = menu->addAction(QString::fromUtf8(diseno));
+    a->setObjectName(QString::fromLatin1(nombre));
+    return a;
+}
+
+QMenu* Submenu(QWidget* padre, const char* nombre, const char* diseno) {
+    auto* m = new QMenu(QString::fromUtf8(diseno), padre);
+    m->setObjectName(QString::fromLatin1(nombre));
+    m->menuAction()->setObjectName(QString::fromLatin1(nombre));
+    return m;
+}
+
+} // namespace
+
+void frmPrincipal::CrearMenus() {
+    QMenuBar* barra = menuBar();
+    const auto comando = [](int indice) { return [indice] { EjecutarBoton(indice, QString()); }; };
+
+    QMenu* herramientas = Submenu(barra, "mnuHerramientas", "Herramientas");
+    barra->addMenu(herramientas);
+    QMenu* tabla = Submenu(herramientas, "mnuHerramientasTabla", "Tabla periódica");
+    herramientas->addMenu(tabla);
+    connect(Entrada(tabla, "mnuTablaTemperatura", "Temperatura"), &QAction::triggered, this, comando(4));
+    connect(Entrada(tabla, "mnuTablaLeyenda", "Leyenda"), &QAction::triggered, this, comando(2));
+    connect(Entrada(herramientas, "mnuHerramientasAvanzados", "Datos avanzados"), &QAction::triggered, this,
+            [this] { VerDatosAvanzados(ElementoMostrado()); });
+    connect(Entrada(herramientas, "mnuHerramientasGraficas", "Gráficas"), &QAction::triggered, this,
+            comando(1));
+    connect(Entrada(herramientas, "mnuHerramientasCalculadora", "Calculadora"), &QAction::triggered, this,
+            comando(14));
+    herramientas->addSeparator();
+    connect(Entrada(herramientas, "mnuHerramientasSalir", "Salir"), &QAction::triggered, this,
+            [this] { Salir(); });
+
+    QMenu* imprimir = Submenu(barra, "mnuImprimir", "Imprimir");
+    barra->addMenu(imprimir);
+    connect(Entrada(imprimir, "mnuImprimirTabla", "Tabla periódica"), &QAction::triggered, this,
+            [this] { EjecutarBoton(3, ArgumentoFiltro()); });
+    connect(Entrada(imprimir, "mnuImprimirAvanzados", "Datos avanzados"), &QAction::triggered, this,
+            [this] { VerDatosAvanzados(ElementoMostrado()); });
+    connect(Entrada(imprimir, "mnuImprimirGraficas", "Gráficas"), &QAction::triggered, this, comando(1));
+
+    CrearMenuIdiomas();
+    CrearMenuInternet();
+
+    QMenu* ayuda = Submenu(barra, "mnuAyuda", "Ayuda");
+    barra->addMenu(ayuda);
+    connect(Entrada(ayuda, "mnuAyudaAyuda", "Ayuda"), &QAction::triggered, this, [this] { AbrirAyuda(); });
+    connect(Entrada(ayuda, "mnuAyudaAcercaDe", "Acerca de Corvane"), &QAction::triggered, this, [] {
+        if (QWidget* acerca = Ventanas().frmAcercaDe) {
+            acerca->show();
+            acerca->raise();
+            acerca->activateWindow();
+        }
+    });
+}
+
+void frmPrincipal::CrearMenuIdiomas() {
+    mnuIdiomas_ = Submenu(menuBar(), "mnuIdiomas", "Idiomas");
+    menuBar()->addMenu(mnuIdiomas_);
+    mnuIdiomasCargarAlInicio_ = Entrada(mnuIdiomas_, "mnuIdiomasCargarAlInicio", "Cargar al inicio");
+    mnuIdiomasNoCargarAlInicio_ = Entrada(mnuIdiomas_, "mnuIdiomasNoCargarAlInicio", "No cargar al inicio");
+    for (QAction* a : {mnuIdiomasCargarAlInicio_, mnuIdiomasNoCargarAlInicio_})
+        a->setCheckable(true);
+    const auto marcar = [this] {
+        mnuIdiomasCargarAlInicio_->setChecked(CargarAlInicioActivo());
+        mnuIdiomasNoCargarAlInicio_->setChecked(!CargarAlInicioActivo());
+    };
+    marcar();
+    connect(mnuIdiomasCargarAlInicio_, &QAction::triggered, this, [marcar] {
+        ElegirCargarAlInicio();
+        marcar();
+    });
+    connect(mnuIdiomasNoCargarAlInicio_, &QAction::triggered, this, [marcar] {
+        ElegirNoCargarAlInicio();
+        marcar();
+    });
+    mnuIdiomas_->addSeparator();
+    QAction* primera = Entrada(mnuIdiomas_, "mnuIdiomasLista", "...");
+    primera->setProperty("Indice", 0);
+    connect(primera, &QAction::triggered, this, [this, primera] { ElegirIdioma(primera); });
+}
+
+void frmPrincipal::CrearMenuInternet() {
+    mnuInternet_ = Submenu(menuBar(), "mnuInternet", "Recursos en Internet");
+    menuBar()->addMenu(mnuInternet_);
+    QAction* primera = Entrada(mnuInternet_, "mnuInternetLista", "...");
+    primera->setProperty("Indice", 0);
+    connect(primera, &QAction::triggered, this, [this, primera] { AbrirEnlace(primera); });
+    separadorInternet_ = mnuInternet_->addSeparator();
+    mnuInternetSugerir_ = Entrada(mnuInternet_, "mnuInternetSugerir", NombreFabricante.toUtf8().constData());
+    connect(mnuInternetSugerir_, &QAction::triggered, this,
+            [] { EnviarCorreo(CorreoFabricante, QStringLiteral("Corvane"), QStringLiteral("...")); });
+}
+
+void frmPrincipal::CrearBotones(QWidget* cliente) {
+    struct Boton {
+        int indice;
+        int numeroTexto;
+        TipoBoton tipo;
+        int izquierda;
+        int arriba;
+    };
+    static constexpr Boton kBotones[] = {
+        {4, 98, TipoBoton::Normal, 720, 5640},   {2, 100, TipoBoton::Normal, 2880, 5640},
+        {1, 101, TipoBoton::Normal, 5040, 5640}, {14, 150, TipoBoton::Normal, 7200, 5640},
+        {3, 99, TipoBoton::Normal, 9420, 540},   {0, 96, TipoBoton::Especial, 240, 6195},
+    };
+    for (const Boton& b : kBotones)
+        CrearBoton(cliente, b.indice, b.numeroTexto, b.tipo, b.izquierda, b.arriba, AnchoBoton,
+                   [this] { return ArgumentoFiltro(); });
+}
+
+void frmPrincipal::CrearTiraIdiomas(QWidget* cliente) {
+    picBotonesIdiomas_ = new QWidget(cliente);
+    picBotonesIdiomas_->setObjectName(QStringLiteral("picBotonesIdiomas"));
+    picBotonesIdiomas_->setGeometry(PxRect(0, 0, 11535, 480));
+
+    picBotonesIdiomas_->setAutoFillBackground(true);
+    QPalette paleta = picBotonesIdiomas_->palette();
+    paleta.setColor(QPalette::Window, QColor(200, 201, 203));
+    picBotonesIdiomas_->setPalette(paleta);
+
+    shpIdiomaCursor_ = new Forma(picBotonesIdiomas_, QColor(238, 204, 255), QColor(96, 96, 255));
+    shpIdiomaCursor_->setObjectName(QStringLiteral("shpIdiomaCursor"));
+    shpIdiomaCursor_->setGeometry(PxRect(0, 0, 610, 485));
+    shpIdiomaCursor_->hide();
+
+    auto* cero = new QLabel(picBotonesIdiomas_);
+    cero->setObjectName(QStringLiteral("imgIdiomas"));
+    cero->setProperty("Indice", 0);
+    cero->setGeometry(PxRect(0, kArribaBandera, kAnchoBandera, kAltoBandera));
+    cero->setScaledContents(true);
+    cero->setCursor(CursorMano());
+    cero->installEventFilter(this);
+    cero->hide();
+}
+
+QLabel* frmPrincipal::Bandera(int k) const {
+    for (QLabel* l : picBotonesIdiomas_->findChildren<QLabel*>(QStringLiteral("imgIdiomas")))
+        if (l->property("Indice").toInt() == k) return l;
+    return nullptr;
+}
+
+void frmPrincipal::AgregarIdioma(const ArchivoIdioma& archivo) {
+    if (!archivo.bandera.isEmpty()) {
+        QLabel* bandera = archivo.numero == 0 ? Bandera(0) : nullptr;
+        if (!bandera) {
+            QLabel* cero = Bandera(0);
+            bandera = new QLabel(picBotonesIdiomas_);
+            bandera->setObjectName(cero->objectName());
+            bandera->setProperty("Indice", archivo.numero);
+            bandera->setScaledContents(true);
+            bandera->setCursor(cero->cursor());
+            bandera->installEventFilter(this);
+        }
+        const int ancho = Bandera(0)->width();
+        bandera->setGeometry(ancho * archivo.posicionBandera, Px(kArribaBandera), ancho, Px(kAltoBandera));
+        bandera->setPixmap(QPixmap(archivo.bandera)); // an unreadable picture leaves an empty button
+        bandera->setProperty("Tag", archivo.ruta);
+        bandera->setToolTip(archivo.nombre);
+        bandera->show();
+    }
+
+    QAction* entrada = nullptr;
+    for (QAction* a : mnuIdiomas_->actions())
+        if (a->objectName() == QLatin1String("mnuIdiomasLista") &&
+            a->property("Indice").toInt() == archivo.numero)
+            entrada = a;
+    if (!entrada) {
+        entrada = Entrada(mnuIdiomas_, "mnuIdiomasLista", "");
+        entrada->setProperty("Indice", archivo.numero);
+        connect(entrada, &QAction::triggered, this, [this, entrada] { ElegirIdioma(entrada); });
+    }
+    entrada->setText(archivo.nombre);
+    entrada->setData(archivo.ruta);
+}
+
+void frmPrincipal::MarcarBanderaDe(const QString& nombre) {
+    QList<QLabel*> banderas = picBotonesIdiomas_->findChildren<QLabel*>(QStringLiteral("imgIdiomas"));
+    std::sort(banderas.begin(), banderas.end(), [](QLabel* a, QLabel* b) {
+        return a->property("Indice").toInt() < b->property("Indice").toInt();
+    });
+    for (QLabel* b : banderas) {
+        if (b->toolTip() != nombre) continue;
+        shpIdiomaCursor_->move(b->x(), 0);
+        shpIdiomaCursor_->show();
+        shpIdiomaCursor_->lower();
+        return;
+    }
+    shpIdiomaCursor_->hide();
+}
+
+void frmPrincipal::PulsarBandera(QLabel* bandera) {
+    MarcarBandera(bandera->toolTip());
+    CambiarIdioma(bandera->property("Tag").toString());
+}
+
+void frmPrincipal::ElegirIdioma(QAction* entrada) {
+    MarcarBandera(entrada->text());
+    CambiarIdioma(entrada->data().toString());
+}
+
+void frmPrincipal::BorrarEnlacesInternet() {
+    for (QAction* a : mnuInternet_->actions()) {
+        if (a->objectName() != QLatin1String("mnuInternetLista")) continue;
+        if (a->property("Indice").toInt() == 0) {
+            a->setText(QStringLiteral("..."));
+            a->setData(QString());
+        } else {
+            mnuInternet_->removeAction(a);
+            a->deleteLater();
+        }
+    }
+}
+
+void frmPrincipal::AgregarEnlaceInternet(int indice, const QString& titulo, const QString& direccion) {
+    QAction* entrada = nullptr;
+    for (QAction* a : mnuInternet_->actions())
+        if (a->objectName() == QLatin1String("mnuInternetLista") && a->property("Indice").toInt() == indice)
+            entrada = a;
+    if (!entrada) {
+        entrada = new QAction(mnuInternet_);
+        entrada->setObjectName(QStringLiteral("mnuInternetLista"));
+        entrada->setProperty("Indice", indice);
+        mnuInternet_->insertAction(separadorInternet_, entrada);
+        connect(entrada, &QAction::triggered, this, [this, entrada] { AbrirEnlace(entrada); });
+    }
+    entrada->setText(titulo);
+    entrada->setData(direccion);
+}
+
+void frmPrincipal::PonerSugerencias(const QString& titulo) {
+    mnuInternetSugerir_->setText(titulo);
+}
+
+void frmPrincipal::AbrirEnlace(QAction* entrada) {
+    const EnlaceInternet enlace{entrada->text(), entrada->data().toString()};
+    switch (AccionDe(enlace)) {
+    case AccionEnlace::Ninguna:
+        break;
+    case AccionEnlace::Abrir:
+        AbrirWeb(enlace.direccion);
+        break;
+    case AccionEnlace::Correo:
+        EnviarCorreo(enlace.direccion, QString(), QString());
+        break;
+    }
+}
+
+void frmPrincipal::AbrirAyuda() {
+    const QString ruta = CarpetaPrograma + QStringLiteral("Corvane.chm");
+    if (QFileInfo(ruta).isFile()) AbrirArchivo(ruta);
+}
+
+} // namespace corvane

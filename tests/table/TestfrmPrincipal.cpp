@@ -1,0 +1,221 @@
+#include "table/PrincipalPrueba.h"
+
+#include "languages/DatosAutor.h"
+#include "languages/TablaTextos.h"
+
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <functional>
+#include <set>
+#include <vector>
+
+namespace corvane {
+namespace {
+
+using prueba::ProcesarEventos;
+
+class Principal : public prueba::PrincipalPrueba {
+protected:
+    std::set<int> CeldasVisibles() const {
+        std::set<int> visibles;
+        for (int n = 1; n <= NumeroElementos; ++n)
+            if (ventana->Celda(n)->isVisible()) visibles.insert(n);
+        return visibles;
+    }
+    void Filtrar(int posicion) {
+        ventana->Filtro()->setCurrentIndex(posicion);
+        ProcesarEventos();
+    }
+    QAction* Menu(const char* nombre) const {
+        return ventana->findChild<QAction*>(QString::fromLatin1(nombre));
+    }
+};
+
+// Cells step 36 pixels across and 29 down (15 layout units of overlap), with a gap after group 2 and the two
+// lower rows apart; every cell is 37 x 30.
+TEST_F(Principal, LasCeldasOcupanSuLugarEnLaTabla) {
+    struct Caso {
+        const char* que;
+        int n;
+        int x, y;
+    };
+    const std::vector<Caso> casos = {
+        {"hydrogen, group 1", 1, 40, 80},
+        {"helium, group 18", 2, 684, 80},
+        {"caesium, period 6", 55, 40, 225},
+        {"iron, group 8", 26, 324, 167},
+        {"lutetium, group 3", 71, 144, 225},
+        {"lawrencium, period 7", 103, 144, 254},
+        {"lanthanum opens its row", 57, 144, 304},
+        {"nobelium ends the actinides", 102, 612, 333},
+        {"element 116", 116, 612, 254},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        EXPECT_EQ(ventana->Celda(c.n)->geometry(), QRect(c.x, c.y, 37, 30));
+    }
+    EXPECT_EQ(ventana->centralWidget()->size(), QSize(769, 440));
+}
+
+// Moving over iron fills the box with its values and the cell's colours: black letters of a solid on the
+// green of a metal; under "Gaseosos" chlorine's name band takes the white letters of a gas.
+TEST_F(Principal, ElPunteroLlenaLaCajaDeDatos) {
+    Apuntar(26);
+    EXPECT_EQ(ventana->DatosNumero()->text(), "26");
+    EXPECT_EQ(ventana->DatosNombre()->text(), "Iron");
+    EXPECT_EQ(ventana->DatosSimbolo()->text(), "Fe");
+    EXPECT_EQ(ventana->DatosPeso()->text(), "55.847 u");
+    EXPECT_EQ(ventana->DatosDensidad()->text(), "7.86 g/cm^3");
+    EXPECT_EQ(ventana->DatosEbullicion()->text(), QStringLiteral("3000 \u00BAC"));
+    EXPECT_EQ(ventana->DatosFusion()->text(), QStringLiteral("1536 \u00BAC"));
+    EXPECT_EQ(ventana->DatosEstructura()->text(), "[Ar] 3d6 4s2");
+    EXPECT_EQ(ventana->DatosNombre()->palette().color(QPalette::Window), QColor(65, 254, 65));
+    EXPECT_EQ(ventana->DatosNombre()->palette().color(QPalette::WindowText), QColor(Qt::black));
+
+    Filtrar(8);
+    Apuntar(17);
+    EXPECT_EQ(ventana->DatosNombre()->text(), "Chlorine");
+    EXPECT_EQ(ventana->DatosNombre()->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_EQ(ventana->DatosSimbolo()->palette().color(QPalette::WindowText), QColor(Qt::white));
+}
+
+// A click on any group label switches to the numbers 1 to 18 (all labels shown, no bracket); another brings
+// back the design captions with the bracket over 8 to 10.
+TEST_F(Principal, LaNumeracionDeGruposVaYVuelve) {
+    const auto captions = [this] {
+        QStringList t;
+        for (int g = 1; g <= 18; ++g)
+            t << (ventana->Grupo(g)->isVisible() ? ventana->Grupo(g)->text() : "");
+        return t.join(' ');
+    };
+    const QString diseno = "IA IIA IIIB IVB VB VIB VIIB  VIIIB  IB IIB IIIA IVA VA VIA VIIA VIIIA";
+    EXPECT_EQ(captions(), diseno);
+
+    QTest::mouseClick(ventana->Grupo(5), Qt::LeftButton);
+    EXPECT_EQ(captions(), "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(ventana->Corchete(i)->isVisible());
+
+    QTest::mouseClick(ventana->Grupo(12), Qt::LeftButton);
+    EXPECT_EQ(captions(), diseno);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(ventana->Corchete(i)->isVisible());
+}
+
+// Each filter shows its cells; a dotted line shows exactly when both cells it joins are shown.
+TEST_F(Principal, CadaFiltroMuestraSusCeldasYLineas) {
+    std::set<int> todas;
+    for (int n = 1; n <= NumeroElementos; ++n)
+        todas.insert(n);
+    std::set<int> sinDatos;
+    for (int n = 96; n <= NumeroElementos; ++n)
+        sinDatos.insert(n);
+    struct Caso {
+        const char* que;
+        int posicion;
+        std::set<int> visibles;
+        bool lantanidos, actinidos;
+    };
+    const std::vector<Caso> casos = {
+        {"Vacía", 1, {}, false, false},
+        {"Gases nobles", 6, {2, 10, 18, 36, 54, 86}, false, false},
+        {"Gaseosos at 29 ºC", 8, {1, 2, 7, 8, 9, 10, 17, 18, 36, 54, 86}, false, false},
+        {"Líquidos at 29 ºC", 9, {35, 55, 80, 87}, false, false},
+        {"Sin datos", 11, sinDatos, false, false},
+        {"separator", 7, todas, true, true},
+        {"Todos", 0, todas, true, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        Filtrar(c.posicion);
+        EXPECT_EQ(CeldasVisibles(), c.visibles);
+        EXPECT_EQ(ventana->LineaLantanidos()->isVisible(), c.lantanidos);
+        EXPECT_EQ(ventana->LineaActinidos()->isVisible(), c.actinidos);
+    }
+    Filtrar(3); // metals keep barium, lanthanum, radium and actinium
+    EXPECT_TRUE(ventana->LineaLantanidos()->isVisible());
+    EXPECT_TRUE(ventana->LineaActinidos()->isVisible());
+    EXPECT_FALSE(ventana->Celda(8)->isVisible());
+}
+
+// Typed characters never reach the filter list; only picking an entry changes it.
+TEST_F(Principal, EscribirEnElFiltroNoCambiaNada) {
+    ventana->Filtro()->setFocus();
+    QTest::keyClicks(ventana->Filtro(), "gls");
+    EXPECT_EQ(ventana->Filtro()->currentIndex(), 0);
+    EXPECT_EQ(CeldasVisibles().size(), 116u);
+}
+
+// A switch retitles every control, menu and list entry that carries a text number, keeps the filter's choice
+// (and re-applies it), renames the cells' tool tips, and leaves the group captions alone.
+TEST_F(Principal, UnCambioDeIdiomaRetitulaLaVentana) {
+    struct Caso {
+        const char* que;
+        std::function<QString()> leer;
+        const char* ingles;
+        const char* espanol;
+    };
+    const auto rotulo = [this](const char* diseno) {
+        return [this, diseno] {
+            for (QLabel* l : ventana->findChildren<QLabel*>())
+                if (l->property("NumeroTexto").toInt() == QString::fromLatin1(diseno).toInt())
+                    return l->text();
+            return QString();
+        };
+    };
+    const auto menu = [this](const char* nombre) { return [this, nombre] { return Menu(nombre)->text(); }; };
+    const auto entrada = [this](int i) { return [this, i] { return ventana->Filtro()->itemText(i); }; };
+    const std::vector<Caso> casos = {
+        {"filter caption", rotulo("97"), "Show:", "Mostrar:"},
+        {"lanthanides caption", rotulo("102"), "Lanthanides", "Lantánidos"},
+        {"button caption", rotulo("150"), "Calculator", "Calculadora"},
+        {"top menu", menu("mnuHerramientas"), "Tools", "Herramientas"},
+        {"nested menu", menu("mnuTablaLeyenda"), "Legend", "Leyenda"},
+        {"start-up setting", menu("mnuIdiomasNoCargarAlInicio"), "Do not load file at startup",
+         "No cargar al inicio"},
+        {"filter entry", entrada(9), "Liquids", "Líquidos"},
+        {"filter separator", entrada(7), "- - - - - - -", "- - - - - - -"},
+        {"iron's tool tip", [this] { return ventana->Celda(26)->toolTip(); }, "26.- Iron", "26.- Hierro"},
+        {"hydrogen's tool tip", [this] { return ventana->Celda(1)->toolTip(); }, "1.- Hydrogen",
+         "1.- Hidrógeno"},
+        {"data box name", [this] { return ventana->DatosNombre()->text(); }, "Hydrogen", "Hidrógeno"},
+        {"data box weight", [this] { return ventana->DatosPeso()->text(); }, "1.0079 u", "1.0079 uma"},
+        {"group caption", [this] { return ventana->Grupo(1)->text(); }, "IA", "IA"},
+    };
+    Filtrar(9);
+    for (const auto& [locale, columna] : {std::pair{"en_US", 0}, std::pair{"es_ES", 1}}) {
+        CambiarAIdiomaDe(locale);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.que) + " in " + locale);
+            EXPECT_EQ(c.leer(), QString::fromUtf8(columna == 0 ? c.ingles : c.espanol));
+        }
+        EXPECT_EQ(ventana->Filtro()->currentIndex(), 9);
+        EXPECT_EQ(CeldasVisibles(), (std::set<int>{35, 55, 80, 87}));
+    }
+}
+
+// The translator's line: the credit of the language, but none for the built-in Spanish (empty) or for a
+// translation credited to the program's author.
+TEST_F(Principal, LaLineaDelTraductorSigueSusReglas) {
+    struct Caso {
+        const char* que;
+        QString credito;
+        QString muestra;
+    };
+    const std::vector<Caso> casos = {
+        {"a translator", "Translated by Ana Pérez", "Translated by Ana Pérez"},
+        {"no credit", "", ""},
+        {"the author", CreditoAutor, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        CabeceraIdioma[2] = c.credito;
+        AplicarCreditos();
+        EXPECT_EQ(ventana->Traductor()->text(), c.muestra);
+    }
+}
+
+} // namespace
+} // namespace corvane

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace corvane {
+
+// The lines of a text file, UTF-8 when valid else Windows-1252, without their CR LF or LF endings.
+// Nothing when there is no such file, it cannot be read, or it is too large to be one of ours (64 MiB).
+std::optional<QStringList> LeerLineasArchivo(const QString& ruta);
+
+// Writes each line followed by CR LF, in UTF-8, replacing the file only once all of it is written.
+// False when it could not be written; an existing file is then left as it was.
+bool EscribirLineasArchivo(const QString& ruta, const QStringList& lineas);
+
+} // namespace corvane

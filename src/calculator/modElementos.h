@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace corvane {
+
+// What NormalizarFormula gives for a name that cannot be split into element symbols.
+inline const QString kImposible = QStringLiteral("Imposible");
+
+// The atomic number of a symbol written with an optional count ("h2" gives 1), 0 when there is none.
+// The text is rewritten as the symbol properly capitalised followed by the count ("H2"), found or not;
+// a text whose part after its first digit is not all digits is left as it was and gives 0.
+qint16 BuscarSimbolo(QString& texto);
+
+// Splits a name into element symbols with counts and writes them properly capitalised: "h2o" gives
+// "H2O", "nacl" gives "NaCl", "co" gives "Co" but "CO" gives "CO". Capitals guide the first attempt at
+// each point; the second tries symbols of one, two and three letters, backtracking when the rest of the
+// name cannot be split. kImposible when no split exists; "" for "".
+QString NormalizarFormula(const QString& texto);
+
+// The arithmetic expression of a normalised formula's molar mass, the table's atomic weights joined by
+// "+", each times its count when there is one: "H2O" gives "1,0079*2+15,999" with decimal commas.
+// kImposible when a piece names no element, so that evaluating it fails.
+QString ExpresionMasaMolar(const QString& formula);
+
+} // namespace corvane

@@ -21,12 +21,14 @@ protected:
         TablaTextos[96] = QStringLiteral("Collaborate");
         ventana.resize(400, 200);
         CrearBoton(&ventana, 10, 26, TipoBoton::Normal, 1200, 1200);
-        CrearBoton(&ventana, 0, 96, TipoBoton::Especial, 1200, 2400, 1785, [] { return QStringLiteral("7"); });
+        CrearBoton(&ventana, 0, 96, TipoBoton::Especial, 1200, 2400, 1785,
+                   [] { return QStringLiteral("7"); });
         ventana.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
     }
     void TearDown() override {
-        for (int k : {0, 10}) QuitarComando(k);
+        for (int k : {0, 10})
+            QuitarComando(k);
         VentanaPrueba::TearDown();
     }
 
@@ -84,7 +86,8 @@ TEST_F(Botones, ElTextoLlevaSuNumeroYElDibujoSuTamano) {
 // A click on the caption sends the button's command with the window's argument.
 TEST_F(Botones, ElClicEnviaSuComandoConSuArgumento) {
     std::vector<std::pair<int, QString>> recibidos;
-    for (int k : {0, 10}) RegistrarComando(k, [&, k](const QString& a) { recibidos.emplace_back(k, a); });
+    for (int k : {0, 10})
+        RegistrarComando(k, [&, k](const QString& a) { recibidos.emplace_back(k, a); });
     QTest::mouseClick(lblBoton(&ventana, 0), Qt::LeftButton);
     QTest::mouseClick(lblBoton(&ventana, 10), Qt::LeftButton);
     QTest::mouseClick(lblBoton(&ventana, 10), Qt::RightButton);
@@ -96,15 +99,18 @@ class Comandos : public prueba::VentanaPrueba {};
 
 TEST_F(Comandos, FueraDeRangoOSinVentanaNoHacenNada) {
     int llamadas = 0;
-    for (int k = 0; k <= 14; ++k) RegistrarComando(k, [&](const QString&) { ++llamadas; });
+    for (int k = 0; k <= 14; ++k)
+        RegistrarComando(k, [&](const QString&) { ++llamadas; });
     RegistrarComando(-1, [&](const QString&) { ++llamadas; });
     RegistrarComando(15, [&](const QString&) { ++llamadas; });
     EjecutarBoton(-1, "");
     EjecutarBoton(15, "");
     EXPECT_EQ(llamadas, 0);
-    for (int k = 0; k <= 14; ++k) QuitarComando(k);
+    for (int k = 0; k <= 14; ++k)
+        QuitarComando(k);
     // No window is registered: every built-in command that needs one passes quietly.
-    for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}) EjecutarBoton(k, "-1");
+    for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14})
+        EjecutarBoton(k, "-1");
 }
 
 TEST_F(Comandos, ColaborarCambiaLosPorcientosEnSaltosDeLinea) {

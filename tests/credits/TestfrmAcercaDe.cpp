@@ -1,0 +1,84 @@
+#include "support/VentanaPrueba.h"
+
+#include "credits/frmAcercaDe.h"
+#include "credits/modEnlaces.h"
+#include "languages/DatosAutor.h"
+#include "languages/TablaTextos.h"
+#include "table/modBotones.h"
+#include "table/modVentanas.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <QUrlQuery>
+#include <QWindow>
+
+namespace corvane {
+namespace {
+
+class AcercaDe : public prueba::VentanaPrueba {
+protected:
+    void SetUp() override {
+        VentanaPrueba::SetUp();
+        CabeceraIdioma[4] = QStringLiteral("Send a postcard");
+        CabeceraIdioma[5] = QStringLiteral("Join us!%Translate it.");
+        anterior = EstablecerManejadorEnlaces([this](const QUrl& url) { abiertas << url; });
+        acerca = std::make_unique<frmAcercaDe>();
+    }
+    void TearDown() override {
+        acerca.reset();
+        EstablecerManejadorEnlaces(anterior);
+        VentanaPrueba::TearDown();
+    }
+    QLabel* Rotulo(const char* nombre) { return acerca->findChild<QLabel*>(nombre); }
+
+    std::unique_ptr<frmAcercaDe> acerca;
+    QList<QUrl> abiertas;
+    ManejadorEnlaces anterior;
+};
+
+// Whether by its close box or by "Volver", the window only hides: the translators list survives.
+TEST_F(AcercaDe, CerrarYVolverAAbrirConservaLaLista) {
+    acerca->Traductores()->addItems({"Italiano - Translated by B", "Deutsch - Translated by A"});
+    acerca->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(acerca.get()));
+    acerca->windowHandle()->close();
+    prueba::ProcesarEventos();
+    EXPECT_FALSE(acerca->isVisible());
+    acerca->show();
+    QTest::mouseClick(lblBoton(acerca.get(), 11), Qt::LeftButton);
+    EXPECT_FALSE(acerca->isVisible());
+    acerca->show();
+    ASSERT_EQ(acerca->Traductores()->count(), 2);
+    EXPECT_EQ(acerca->Traductores()->item(0)->text(), "Deutsch - Translated by A");
+    EXPECT_EQ(Ventanas().frmAcercaDe, acerca.get());
+}
+
+TEST_F(AcercaDe, MuestraCreditosYColaborar) {
+    EXPECT_EQ(acerca->size(), QSize(324, 403));
+    EXPECT_EQ(Rotulo("lblPostcardware")->text(), "Send a postcard");
+    EXPECT_EQ(Rotulo("lblYo")->text(), NombreAutor);
+    EXPECT_EQ(Rotulo("lblAddress")->text().count('\n'), 2);
+    EXPECT_FALSE(Rotulo("imgQuillmara")->pixmap().isNull());
+    EXPECT_EQ(lblBoton(acerca.get(), 11)->geometry(), QRect(104, 316, 116, 20));
+    EXPECT_EQ(TagBoton(acerca.get(), 0), "EspecialOff");
+    EsperarMensajes();
+    QTest::mouseClick(lblBoton(acerca.get(), 0), Qt::LeftButton);
+    ASSERT_EQ(Mensajes().size(), 1);
+    EXPECT_EQ(Mensajes().front(), "Join us!\nTranslate it.");
+}
+
+TEST_F(AcercaDe, LosEnlacesVanAlManejador) {
+    QTest::mouseClick(Rotulo("lblWeb"), Qt::LeftButton);
+    QTest::mouseClick(Rotulo("lblCorreo"), Qt::LeftButton);
+    ASSERT_EQ(abiertas.size(), 2);
+    EXPECT_EQ(abiertas[0], QUrl(WebFabricante));
+    EXPECT_EQ(abiertas[1].scheme(), "mailto");
+    EXPECT_EQ(abiertas[1].path(), CorreoFabricante);
+    const QUrlQuery consulta(abiertas[1]);
+    EXPECT_EQ(consulta.queryItemValue("Subject"), "Corvane");
+    EXPECT_EQ(consulta.queryItemValue("Body"), "...");
+}
+
+} // namespace
+} // namespace corvane

@@ -1,0 +1,93 @@
+#include "PruebaCalculo.h"
+#include "calculator/clsCalculadora.h"
+#include "calculator/modErroresCalculo.h"
+#include "core/modIni.h"
+
+#include <QFile>
+
+namespace corvane {
+namespace {
+
+using namespace prueba;
+
+// Log files, in a log 3000 units wide with characters 100 units wide: a text of n characters gets
+// 24 - n spaces before it.
+class Operaciones : public testing::TestWithParam<const char*> {
+protected:
+    Operaciones() : entorno(GetParam()), calc(entorno.almacen) {
+        calc.FijarMedida(3000, [](const QString& t) { return 100.0 * t.size(); });
+    }
+    QString Ruta(const char* nombre) { return entorno.programa.Carpeta() + QString::fromUtf8(nombre); }
+    void Evaluar(const QString& texto) {
+        calc.CambiarEntrada(texto);
+        calc.ProcesarIgual();
+    }
+    static QString Espacios(qsizetype n) { return QString(std::max<qsizetype>(0, 24 - n), ' '); }
+
+    EntornoCalculo entorno;
+    clsCalculadora calc;
+};
+
+TEST_P(Operaciones, GuardarEscribeLosParesConCrLf) {
+    Evaluar("2+2");
+    Evaluar("1/0");
+    const QString archivo = calc.GuardarOperaciones(Ruta("mylog"));
+    EXPECT_EQ(archivo, Ruta("mylog.kxo"));
+    EXPECT_EQ(LeerArchivo(archivo), QByteArray("2+2 = 4\r\n1/0 = Divisi\xC3\xB3n por cero\r\n"));
+
+    Evaluar("1/2"); // the correction replaces the message; the writing line is not saved
+    EXPECT_EQ(LeerArchivo(calc.GuardarOperaciones(Ruta("b.kxo"))),
+              "2+2 = 4\r\n1/2 = 0" + SeparadorDecimal.toLatin1() + "5\r\n");
+    EXPECT_EQ(calc.GuardarOperaciones(Ruta("mylog.KXO")), Ruta("mylog.KXO.kxo"));
+    EXPECT_EQ(calc.GuardarOperaciones(Ruta("no-existe/x")), "") << "a folder that is not there";
+}
+
+TEST_P(Operaciones, CargarSinRecalcularMuestraLoGuardado) {
+    const QString archivo = Ruta("log.kxo");
+    EscribirArchivo(archivo, "2+2 = 4\r\n1/0 = Divisi\xF3n por cero\r\nsin igual\r\n"); // Windows-1252
+    calc.CambiarEntrada("7");
+    calc.AlternarRecalcular();
+    EXPECT_EQ(LeerIni(entorno.programa.Opciones(), "CALCULADORA", "Recalcular", ""), "0");
+    ASSERT_TRUE(calc.CargarOperaciones(archivo));
+    EXPECT_EQ(calc.Lineas(),
+              QStringList({"2+2 ", Espacios(3) + "= 4", "1/0 ", Espacios(19) + "= División por cero", "",
+                           Espacios(9) + "sin igual", "7"}));
+    EXPECT_EQ(calc.intPosicionEscrituraListBox(), 6);
+    EXPECT_EQ(calc.LineaSeleccionada(), 6);
+    EXPECT_FALSE(entorno.almacen.ConstExists("ans"));
+}
+
+TEST_P(Operaciones, CargarRecalculandoConLoDeAhora) {
+    entorno.almacen.AddConstant("x", 6, -1);
+    const QString archivo = Ruta("log.kxo");
+    EscribirArchivo(archivo, "2*x = 10\r\n2E+3 = 2000\n1/0 = Division by zero\r\n");
+    ASSERT_TRUE(calc.CargarOperaciones(archivo));
+    EXPECT_EQ(calc.Lineas(), QStringList({"2*x", Espacios(2) + "= 12", "2E+3", Espacios(4) + "= 2000", "1/0",
+                                          Espacios(17) + MensajeError(ErrorDivisionPorCero), ""}));
+    EXPECT_EQ(entorno.almacen.ValorConstante("ans"), 2000);
+
+    EscribirArchivo(archivo, "3+3 = 6\r\nsin igual\r\n(2 = ?\r\n");
+    ASSERT_TRUE(calc.CargarOperaciones(archivo));
+    EXPECT_EQ(calc.Lineas().mid(2, 4), QStringList({"", Espacios(1) + "= 0", "(2 ",
+                                                    Espacios(17) + MensajeError(ErrorFaltanParentesis)}))
+        << "no \" = \": an empty expression worth 0; a failed pre-check shows the expression as read";
+    EXPECT_EQ(entorno.almacen.ValorConstante("ans"), 0);
+}
+
+TEST_P(Operaciones, UnArchivoQueNoExisteDejaSoloLaLineaDeEscritura) {
+    Evaluar("2+2");
+    EXPECT_FALSE(calc.CargarOperaciones(Ruta("no-existe.kxo")));
+    EXPECT_EQ(calc.Lineas(), QStringList({""}));
+    EXPECT_EQ(calc.intPosicionEscrituraListBox(), 0);
+}
+
+TEST_P(Operaciones, CargarColeccionRecuerdaSoloElNombre) {
+    calc.CargarColeccion(RutaFixture("calculator/fisica.kxc"));
+    EXPECT_EQ(entorno.almacen.univNameConstantsFromFile.size(), 3);
+    EXPECT_EQ(LeerIni(entorno.programa.Opciones(), "CALCULADORA", "aColeccion", ""), "fisica.kxc");
+}
+
+INSTANTIATE_TEST_SUITE_P(Separadores, Operaciones, testing::ValuesIn(kSeparadores), NombreSeparador);
+
+} // namespace
+} // namespace corvane

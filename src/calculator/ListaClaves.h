@@ -32,16 +32,21 @@ public:
         }
         claves_.insert(antesDe - 1, clave);
         valores_.insert(antesDe - 1, valor);
-        Reindexar();
+        for (auto it = indice_.begin(); it != indice_.end(); ++it)
+            if (*it >= antesDe - 1) ++*it;
+        indice_.insert(Llave(clave), antesDe - 1);
     }
 
     void Remove(const QString& clave) {
-        const auto it = indice_.constFind(Llave(clave));
-        if (it == indice_.constEnd()) return;
+        const auto it = indice_.find(Llave(clave));
+        if (it == indice_.end()) return;
         const qsizetype i = *it;
+        indice_.erase(it);
         claves_.removeAt(i);
         valores_.removeAt(i);
-        Reindexar();
+        if (i == claves_.size()) return; // the last entry, as "ans" usually is: nothing moves
+        for (auto j = indice_.begin(); j != indice_.end(); ++j)
+            if (*j > i) --*j;
     }
 
     void Clear() {

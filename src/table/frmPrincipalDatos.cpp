@@ -22,7 +22,7 @@ constexpr int kCajaAncho = 2655;
 QLabel* EtiquetaDatos(QWidget* caja, const QRect& lugar, Qt::Alignment alineacion, bool negrita) {
     auto* l = new QLabel(caja);
     l->setGeometry(lugar);
-    l->setAlignment(alineacion | Qt::AlignVCenter);
+    l->setAlignment(alineacion | Qt::AlignTop);
     l->setFont(Fuente(QStringLiteral("Times New Roman"), 12, negrita));
     QPalette paleta = l->palette();
     paleta.setColor(QPalette::WindowText, Qt::black);

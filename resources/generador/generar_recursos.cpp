@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -76,32 +78,45 @@ QImage Mano() {
 // The table's character colours, used by the pictures that show a periodic table.
 const QColor kVerde(65, 254, 65), kAmarillo(254, 225, 68), kRojo(255, 102, 102), kAzul(117, 175, 255);
 
-// A small long-form periodic table: two tall columns, a low block, six columns on the right and the two rows
-// below, coloured as the cells are.
+// A small long-form periodic table, each cell coloured by its character as the main window colours it: M
+// metal, S semimetal, N non-metal, G noble gas; the two rows below are the lanthanides and actinides.
 void DibujarTabla(QPainter& p, const QRectF& area) {
-    const double c = area.width() / 18.0;
-    const double f = area.height() / 10.0;
-    auto celda = [&](int col, double fila, const QColor& color) {
-        p.fillRect(QRectF(area.left() + col * c, area.top() + fila * f, c - 0.6, f - 0.6), color);
+    static const char* const kFilas[] = {
+        "N................G", "MM..........SNNNNG", "MM..........MSNNNG", "MMMMMMMMMMMMMSSNNG",
+        "MMMMMMMMMMMMMMSSNG", "MMMMMMMMMMMMMMMSSG", "MMMMMMMMMMMMMMMM..",
     };
-    for (int fila = 0; fila < 7; ++fila) {
-        celda(0, fila, fila == 0 ? kRojo : kVerde);
-        if (fila > 0) celda(1, fila, kVerde);
-        if (fila > 2)
-            for (int col = 2; col < 12; ++col)
+    // Whole-pixel cells keep small pictures crisp; cells get a gap only where there is room for one.
+    const int paso = std::max(1, static_cast<int>(std::min(area.width() / 18.0, area.height() / 9.5)));
+    const int hueco = paso >= 4 ? std::max(1, paso / 8) : 0;
+    const double izquierda = std::floor(area.center().x() - 9 * paso);
+    const double arriba = std::floor(area.center().y() - 4.75 * paso);
+    auto celda = [&](double col, double fila, const QColor& color) {
+        p.fillRect(QRectF(izquierda + std::floor(col * paso), arriba + std::floor(fila * paso), paso - hueco,
+                          paso - hueco),
+                   color);
+    };
+    for (int fila = 0; fila < 7; ++fila)
+        for (int col = 0; col < 18; ++col) {
+            switch (kFilas[fila][col]) {
+            case 'M':
                 celda(col, fila, kVerde);
-        for (int col = 12; col < 18; ++col) {
-            if (fila == 0 && col < 17) continue;
-            if (fila < 3 && col < 12) continue;
-            const QColor color =
-                col == 17 ? kAzul
-                          : (col - 12 + 1 > fila + 1 ? kRojo : (col - 12 == fila ? kAmarillo : kVerde));
-            if (fila > 0 || col == 17) celda(col, fila, color);
+                break;
+            case 'S':
+                celda(col, fila, kAmarillo);
+                break;
+            case 'N':
+                celda(col, fila, kRojo);
+                break;
+            case 'G':
+                celda(col, fila, kAzul);
+                break;
+            default:
+                break;
+            }
         }
-    }
     for (int fila = 0; fila < 2; ++fila)
-        for (int col = 3; col < 17; ++col)
-            celda(col, 7.6 + fila, kVerde.lighter(115));
+        for (int col = 2; col < 17; ++col)
+            celda(col + 0.5, 7.5 + fila, kVerde.darker(112));
 }
 
 QImage ImagenTabla(int lado) {

@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
 #include <functional>
 
 namespace corvane {
@@ -44,8 +45,27 @@ private:
     std::function<void()> accion_;
 };
 
+// Addresses are settings of any length: a long one gets a smaller font rather than being cut off, and the
+// label shrinks to its text (kept to its side of the design place), so only the text answers clicks and the
+// mail address leaves the "Colaborar" button beside it free.
+void AjustarAlTexto(QLabel* l, Qt::Alignment alineacion) {
+    QFont fuente = l->font();
+    while (fuente.pixelSize() > 8 && QFontMetrics(fuente).horizontalAdvance(l->text()) > l->width())
+        fuente.setPixelSize(fuente.pixelSize() - 1);
+    l->setFont(fuente);
+    QRect lugar = l->geometry();
+    const int ancho = std::min(lugar.width(), QFontMetrics(fuente).horizontalAdvance(l->text()) + 2);
+    if (alineacion & Qt::AlignRight)
+        lugar.setLeft(lugar.right() + 1 - ancho);
+    else if (alineacion & Qt::AlignHCenter)
+        lugar = QRect(lugar.center().x() - ancho / 2, lugar.y(), ancho, lugar.height());
+    else
+        lugar.setWidth(ancho);
+    l->setGeometry(lugar);
+}
+
 QLabel* CrearEnlace(QWidget* padre, const char* nombre, const QRect& lugar, const QString& texto,
-                    std::function<void()> accion) {
+                    Qt::Alignment alineacion, std::function<void()> accion) {
     auto* l = new Enlace(padre, std::move(accion));
     l->setObjectName(QLatin1String(nombre));
     l->setGeometry(lugar);
@@ -56,6 +76,8 @@ QLabel* CrearEnlace(QWidget* padre, const char* nombre, const QRect& lugar, cons
     paleta.setColor(QPalette::WindowText, kColorEnlace);
     l->setPalette(paleta);
     l->setText(texto);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    AjustarAlTexto(l, alineacion);
     return l;
 }
 
@@ -78,7 +100,8 @@ frmAcercaDe::frmAcercaDe(QWidget* padre) : QWidget(padre, BanderasVentanaHerrami
     logo->setAlignment(Qt::AlignCenter);
     logo->setPixmap(Recurso(QStringLiteral("LOGOQUILLMARA")));
 
-    CrearEnlace(this, "lblWeb", PxRect(2160, 720, 2505, 255), WebFabricante, [] { AbrirWeb(WebFabricante); });
+    CrearEnlace(this, "lblWeb", PxRect(2160, 720, 2505, 255), WebFabricante, Qt::AlignHCenter,
+                [] { AbrirWeb(WebFabricante); });
 
     QFont cursiva = FuenteSansSerif(8.25);
     cursiva.setItalic(true);
@@ -107,7 +130,7 @@ frmAcercaDe::frmAcercaDe(QWidget* padre) : QWidget(padre, BanderasVentanaHerrami
     CrearBoton(this, 11, 26, TipoBoton::Normal, 1560, 4740 - BajadaEtiquetaBoton);
     CrearBoton(this, 0, 96, TipoBoton::Especial, 360, 5475 - BajadaEtiquetaBoton);
 
-    CrearEnlace(this, "lblCorreo", PxRect(1800, 5480, 2895, 255), CorreoFabricante,
+    CrearEnlace(this, "lblCorreo", PxRect(1800, 5480, 2895, 255), CorreoFabricante, Qt::AlignRight,
                 [] { EnviarCorreo(CorreoFabricante, QStringLiteral("Corvane"), QStringLiteral("...")); });
 
     Ventanas().frmAcercaDe = this;

@@ -38,7 +38,7 @@ public:
         : QLabel(ventana), ventana_(ventana), indice_(indice), argumento_(std::move(argumento)) {
         setObjectName(NombreEtiqueta(indice));
         setProperty(kPropiedadIndice, indice);
-        setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        setAlignment(Qt::AlignCenter);
         setAttribute(Qt::WA_TranslucentBackground);
         setMouseTracking(true);
         setFont(FuenteSansSerif());

@@ -77,8 +77,13 @@ TEST_F(Leyenda, CerrarOcultaYElComandoLaTraeAlBordeDerecho) {
     EXPECT_EQ(leyenda.frameGeometry().right(), pantalla.right());
     EXPECT_EQ(leyenda.frameGeometry().top(), principal.frameGeometry().top());
 
+    QTest::mouseMove(lblBoton(&leyenda, 10));
+    EXPECT_EQ(TagBoton(&leyenda, 10), "NormalOnn");
     QTest::mouseClick(lblBoton(&leyenda, 10), Qt::LeftButton);
     EXPECT_FALSE(leyenda.isVisible());
+    // Hidden under the pointer, the button does not come back lit.
+    EjecutarBoton(2, "");
+    EXPECT_EQ(TagBoton(&leyenda, 10), "NormalOff");
 }
 
 } // namespace

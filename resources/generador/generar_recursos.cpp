@@ -78,6 +78,10 @@ QImage Mano() {
 // The table's character colours, used by the pictures that show a periodic table.
 const QColor kVerde(65, 254, 65), kAmarillo(254, 225, 68), kRojo(255, 102, 102), kAzul(117, 175, 255);
 
+QColor ColorTipo(char tipo) {
+    return tipo == 'S' ? kAmarillo : tipo == 'N' ? kRojo : tipo == 'G' ? kAzul : kVerde;
+}
+
 // A small long-form periodic table, each cell coloured by its character as the main window colours it: M
 // metal, S semimetal, N non-metal, G noble gas; the two rows below are the lanthanides and actinides.
 void DibujarTabla(QPainter& p, const QRectF& area) {
@@ -97,22 +101,8 @@ void DibujarTabla(QPainter& p, const QRectF& area) {
     };
     for (int fila = 0; fila < 7; ++fila)
         for (int col = 0; col < 18; ++col) {
-            switch (kFilas[fila][col]) {
-            case 'M':
-                celda(col, fila, kVerde);
-                break;
-            case 'S':
-                celda(col, fila, kAmarillo);
-                break;
-            case 'N':
-                celda(col, fila, kRojo);
-                break;
-            case 'G':
-                celda(col, fila, kAzul);
-                break;
-            default:
-                break;
-            }
+            const char tipo = kFilas[fila][col];
+            if (tipo != '.') celda(col, fila, ColorTipo(tipo));
         }
     for (int fila = 0; fila < 2; ++fila)
         for (int col = 2; col < 17; ++col)

@@ -1,5 +1,6 @@
 #include "support/VentanaPrueba.h"
 
+#include "GrabadorEnlaces.h"
 #include "credits/modEnlaces.h"
 
 #include <QUrlQuery>
@@ -9,16 +10,8 @@ namespace {
 
 class Enlaces : public prueba::VentanaPrueba {
 protected:
-    void SetUp() override {
-        VentanaPrueba::SetUp();
-        anterior = EstablecerManejadorEnlaces([this](const QUrl& url) { abiertas << url; });
-    }
-    void TearDown() override {
-        EstablecerManejadorEnlaces(anterior);
-        VentanaPrueba::TearDown();
-    }
-    QList<QUrl> abiertas;
-    ManejadorEnlaces anterior;
+    prueba::GrabadorEnlaces grabador;
+    QList<QUrl>& abiertas = grabador.abiertas;
 };
 
 // Addresses come from language files: only web and mail links reach the system.

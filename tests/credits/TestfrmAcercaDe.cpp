@@ -1,5 +1,6 @@
 #include "support/VentanaPrueba.h"
 
+#include "GrabadorEnlaces.h"
 #include "credits/frmAcercaDe.h"
 #include "credits/modEnlaces.h"
 #include "languages/DatosAutor.h"
@@ -22,19 +23,17 @@ protected:
         VentanaPrueba::SetUp();
         CabeceraIdioma[4] = QStringLiteral("Send a postcard");
         CabeceraIdioma[5] = QStringLiteral("Join us!%Translate it.");
-        anterior = EstablecerManejadorEnlaces([this](const QUrl& url) { abiertas << url; });
         acerca = std::make_unique<frmAcercaDe>();
     }
     void TearDown() override {
         acerca.reset();
-        EstablecerManejadorEnlaces(anterior);
         VentanaPrueba::TearDown();
     }
     QLabel* Rotulo(const char* nombre) { return acerca->findChild<QLabel*>(nombre); }
 
     std::unique_ptr<frmAcercaDe> acerca;
-    QList<QUrl> abiertas;
-    ManejadorEnlaces anterior;
+    prueba::GrabadorEnlaces grabador;
+    QList<QUrl>& abiertas = grabador.abiertas;
 };
 
 // Whether by its close box or by "Volver", the window only hides: the translators list survives.

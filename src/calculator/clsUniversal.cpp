@@ -138,6 +138,50 @@ void clsUniversal::RemoveFunction(const QString& Name) {
     nombresFunciones_.Remove(clave);
 }
 
+void clsUniversal::AgregarConstanteTexto(const QString& Name, const QString& Value, qint16 Position) {
+    bool ok = false;
+    const double valor = CDblUniversal(Value, &ok);
+    if (!ok)
+        Fallar(ErrorValorNoNumerico);
+    else
+        AddConstant(Name, valor, Position);
+}
+
+void clsUniversal::ReemplazarConstante(const QString& anterior, const QString& Name, const QString& Value) {
+    const QString clave = Clave(anterior);
+    if (!ConstExists(clave)) return AgregarConstanteTexto(Name, Value, -1);
+    const qint16 posicion = RetrieveItemPosition(nombresConstantes_, clave);
+    const double valorAnterior = constantes_.Item(clave);
+    const qint32 antes = errNumber;
+    errNumber = 0;
+    RemoveConstant(clave);
+    AgregarConstanteTexto(Name, Value, posicion);
+    if (errNumber != 0) {
+        constantes_.Add(clave, valorAnterior, posicion);
+        nombresConstantes_.Add(clave, clave, posicion);
+    } else {
+        errNumber = antes;
+    }
+}
+
+void clsUniversal::ReemplazarFuncion(const QString& anterior, const QString& Name,
+                                     const QString& Expression) {
+    const QString clave = Clave(anterior);
+    if (!funciones_.Contains(clave)) return AddFunction(Name, Expression, -1);
+    const qint16 posicion = RetrieveItemPosition(nombresFunciones_, clave);
+    const QString cuerpoAnterior = funciones_.Item(clave);
+    const qint32 antes = errNumber;
+    errNumber = 0;
+    RemoveFunction(clave);
+    AddFunction(Name, Expression, posicion);
+    if (errNumber != 0) {
+        funciones_.Add(clave, cuerpoAnterior, posicion);
+        nombresFunciones_.Add(clave, clave, posicion);
+    } else {
+        errNumber = antes;
+    }
+}
+
 void clsUniversal::FijarAns(double valor) {
     RemoveConstant(QStringLiteral("Ans"));
     const qint32 numero = errNumber;

@@ -49,6 +49,13 @@ public:
     void AddConstant(const QString& Name, double Value, qint16 Position);
     void AddFunction(const QString& Name, const QString& Expression, qint16 Position);
     void RemoveFunction(const QString& Name);
+    // The editor's additions from the text typed as the value: a text that does not read as a number is
+    // refused with ErrorValorNoNumerico before any other check.
+    void AgregarConstanteTexto(const QString& Name, const QString& Value, qint16 Position);
+    // The editor's "Guardar": the entry `anterior` becomes `Name` with the new value or body, in the same
+    // place. When the new entry is refused, the old one is put back where it was, so nothing is lost.
+    void ReemplazarConstante(const QString& anterior, const QString& Name, const QString& Value);
+    void ReemplazarFuncion(const QString& anterior, const QString& Name, const QString& Expression);
     // Replaces "ans" by `valor`, at the end of the constants; an "ans" that cannot be added is let go.
     void FijarAns(double valor);
 

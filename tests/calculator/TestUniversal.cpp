@@ -99,6 +99,63 @@ TEST(Universal, UnaEntradaCambiadaConservaSuSitio) {
     EXPECT_EQ(clsUniversal::RetrieveItemPosition(u.mNameConstants(), "A"), -1) << "exact comparison";
 }
 
+// The editor's changes: a value that is no number is refused, and a refused change keeps the old entry.
+TEST(Universal, CambiosDelEditorSinPerderNada) {
+    EntornoCalculo entorno;
+    clsUniversal& u = entorno.almacen;
+    u.AgregarConstanteTexto("a", "1,5", -1);
+    u.AgregarConstanteTexto("b", "2.5", -1);
+    u.AgregarConstanteTexto("c", "", -1);
+    EXPECT_EQ(u.errNumber, ErrorValorNoNumerico);
+    EXPECT_EQ(u.errDescription, MensajeError(ErrorValorNoNumerico));
+    u.errNumber = 0;
+    u.AgregarConstanteTexto("c", "3", -1);
+    u.AddFunction("f", "(x)", -1);
+    u.AddFunction("g", "2*(x)", -1);
+
+    const struct {
+        const char* nombre;
+        std::function<void()> cambio;
+        int error;
+        QStringList constantes, funciones;
+    } pasos[] = {
+        {"valor_nuevo", [&] { u.ReemplazarConstante("a", "a", "7"); }, 0, {"a", "b", "c"}, {"f", "g"}},
+        {"nombre_nuevo", [&] { u.ReemplazarConstante("b", "beta", "8"); }, 0, {"a", "beta", "c"}, {"f", "g"}},
+        {"valor_ilegible",
+         [&] { u.ReemplazarConstante("a", "a", "siete"); },
+         ErrorValorNoNumerico,
+         {"a", "beta", "c"},
+         {"f", "g"}},
+        {"nombre_ocupado",
+         [&] { u.ReemplazarConstante("c", "f", "1"); },
+         ErrorNombreExiste,
+         {"a", "beta", "c"},
+         {"f", "g"}},
+        {"cuerpo_sin_parametro",
+         [&] { u.ReemplazarFuncion("f", "f", "x"); },
+         ErrorFaltaParametro,
+         {"a", "beta", "c"},
+         {"f", "g"}},
+        {"funcion_renombrada",
+         [&] { u.ReemplazarFuncion("f", "h", "3*(x)"); },
+         0,
+         {"a", "beta", "c"},
+         {"h", "g"}},
+    };
+    for (const auto& paso : pasos) {
+        SCOPED_TRACE(paso.nombre);
+        u.errNumber = 0;
+        paso.cambio();
+        EXPECT_EQ(u.errNumber, paso.error);
+        EXPECT_EQ(Nombres(u.mNameConstants()), paso.constantes);
+        EXPECT_EQ(Nombres(u.mNameFunctions()), paso.funciones);
+    }
+    EXPECT_EQ(u.ValorConstante("a"), 7);
+    EXPECT_EQ(u.ValorConstante("c"), 3);
+    EXPECT_EQ(u.mFunctions().Item("f"), "");
+    EXPECT_EQ(u.mFunctions().Item("h"), "3*(x)");
+}
+
 class FuncionesUsuario : public testing::TestWithParam<const char*> {};
 
 TEST_P(FuncionesUsuario, ElArgumentoEntraComoNumeroEntreParentesis) {

@@ -34,7 +34,9 @@ QCursor CursorMano() {
 
 QIcon IconoPrograma() {
     AsegurarRecursos();
-    return QIcon(QStringLiteral(":/recursos/corvane.ico"));
+    QIcon icono(QStringLiteral(":/recursos/corvane.png"));
+    icono.addFile(QStringLiteral(":/recursos/corvane.ico"));
+    return icono;
 }
 
 } // namespace corvane

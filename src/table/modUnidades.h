@@ -11,7 +11,7 @@ namespace corvane {
 // Window layouts are written in layout units, 15 to a logical pixel.
 inline constexpr int UnidadesPorPixel = 15;
 
-// Layout units to pixels, halves to the even pixel (Px(22) = 1, Px(7.5 px = 112.5 units) rounds alike).
+// Layout units to pixels, halves to the even pixel: Px(22.5) = 2, Px(37.5) = 2.
 inline int Px(double unidades) {
     return static_cast<int>(std::nearbyint(unidades / UnidadesPorPixel));
 }

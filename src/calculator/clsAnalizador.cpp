@@ -204,7 +204,7 @@ double clsAnalizador::ParseNumExp() {
             break;
         case OpAbre:
             a = Comprobar(a + ParseTerm());
-            break; // "(2)(3)" and "pi(2)" add
+            break; // "(x)(3)" and "pi(2)" add
         case OpNinguno:
             if (mPosition > Largo()) return a;
             Fallar(ErrorSintaxis);

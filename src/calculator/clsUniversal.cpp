@@ -13,6 +13,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <functional>
 
 namespace corvane {
 
@@ -147,39 +148,43 @@ void clsUniversal::AgregarConstanteTexto(const QString& Name, const QString& Val
         AddConstant(Name, valor, Position);
 }
 
-void clsUniversal::ReemplazarConstante(const QString& anterior, const QString& Name, const QString& Value) {
-    const QString clave = Clave(anterior);
-    if (!ConstExists(clave)) return AgregarConstanteTexto(Name, Value, -1);
-    const qint16 posicion = RetrieveItemPosition(nombresConstantes_, clave);
-    const double valorAnterior = constantes_.Item(clave);
+namespace {
+
+// Takes `clave` out of both lists, lets `agregar` add the new entry at its place, and puts the old entry back
+// there when the new one is refused (errNumber set). A success leaves errNumber as it was.
+template <typename T>
+void Reemplazar(qint32& errNumber, ListaClaves<T>& valores, ListaClaves<QString>& nombres,
+                const QString& clave, const std::function<void(qint16)>& agregar) {
+    const qint16 posicion = clsUniversal::RetrieveItemPosition(nombres, clave);
+    const T anterior = valores.Item(clave);
     const qint32 antes = errNumber;
     errNumber = 0;
-    RemoveConstant(clave);
-    AgregarConstanteTexto(Name, Value, posicion);
-    if (errNumber != 0) {
-        constantes_.Add(clave, valorAnterior, posicion);
-        nombresConstantes_.Add(clave, clave, posicion);
-    } else {
+    valores.Remove(clave);
+    nombres.Remove(clave);
+    agregar(posicion);
+    if (errNumber == 0) {
         errNumber = antes;
+        return;
     }
+    valores.Add(clave, anterior, posicion);
+    nombres.Add(clave, clave, posicion);
+}
+
+} // namespace
+
+void clsUniversal::ReemplazarConstante(const QString& anterior, const QString& Name, const QString& Value) {
+    const QString clave = Clave(anterior);
+    if (!constantes_.Contains(clave)) return AgregarConstanteTexto(Name, Value, -1);
+    Reemplazar(errNumber, constantes_, nombresConstantes_, clave,
+               [&](qint16 posicion) { AgregarConstanteTexto(Name, Value, posicion); });
 }
 
 void clsUniversal::ReemplazarFuncion(const QString& anterior, const QString& Name,
                                      const QString& Expression) {
     const QString clave = Clave(anterior);
     if (!funciones_.Contains(clave)) return AddFunction(Name, Expression, -1);
-    const qint16 posicion = RetrieveItemPosition(nombresFunciones_, clave);
-    const QString cuerpoAnterior = funciones_.Item(clave);
-    const qint32 antes = errNumber;
-    errNumber = 0;
-    RemoveFunction(clave);
-    AddFunction(Name, Expression, posicion);
-    if (errNumber != 0) {
-        funciones_.Add(clave, cuerpoAnterior, posicion);
-        nombresFunciones_.Add(clave, clave, posicion);
-    } else {
-        errNumber = antes;
-    }
+    Reemplazar(errNumber, funciones_, nombresFunciones_, clave,
+               [&](qint16 posicion) { AddFunction(Name, Expression, posicion); });
 }
 
 void clsUniversal::FijarAns(double valor) {

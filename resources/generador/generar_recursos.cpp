@@ -203,16 +203,16 @@ int main(int argc, char* argv[]) {
     bool bien = true;
     bien &= Guardar(
         Boton({QColor(252, 252, 252), QColor(214, 218, 224), QColor(140, 148, 158), QColor(255, 255, 255)}),
-        r + "BOTNORMALOFF.png");
+        r + "boton_normal_off.png");
     bien &= Guardar(
         Boton({QColor(255, 248, 226), QColor(255, 208, 128), QColor(224, 128, 0), QColor(255, 255, 240)}),
-        r + "BOTNORMALONN.png");
+        r + "boton_normal_onn.png");
     bien &= Guardar(
         Boton({QColor(236, 250, 236), QColor(170, 226, 170), QColor(70, 150, 70), QColor(255, 255, 255)}),
-        r + "BOTESPECIALOFF.png");
+        r + "boton_destacado_off.png");
     bien &= Guardar(
         Boton({QColor(246, 255, 236), QColor(120, 220, 100), QColor(40, 140, 30), QColor(255, 255, 240)}),
-        r + "BOTESPECIALONN.png");
+        r + "boton_destacado_onn.png");
     bien &= Guardar(Mano(), r + "CURMANO.png");
     bien &= Guardar(Logo(), r + "LOGOQUILLMARA.png");
     bien &= Guardar(ImagenTabla(48), r + "SPLASHTABLA.png");

@@ -24,12 +24,18 @@ cat >"$trabajo/minima.cpp" <<'EOF'
 #include <QMainWindow>
 #include <QTimer>
 
+#include <chrono>
+#include <cstdio>
+
 class Medicion : public QObject {
 public:
     QWidget* ventana = nullptr;
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Paint && o == ventana && !hecho) {
             hecho = true;
+            std::printf("pintado_ns=%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                                  std::chrono::system_clock::now().time_since_epoch()).count()));
+            std::fflush(stdout);
             QTimer::singleShot(0, qApp, &QApplication::quit);
         }
         return false;
@@ -73,6 +79,7 @@ def medir(programa, modo=None):
     entorno = dict(os.environ)
     if modo:
         entorno["CORVANE_MEDIR"] = modo
+    inicio_ns = time.time_ns()
     inicio = time.perf_counter()
     proceso = subprocess.Popen([programa], env=entorno, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     _, estado, uso = os.wait4(proceso.pid, 0)
@@ -81,16 +88,20 @@ def medir(programa, modo=None):
     proceso.returncode = os.waitstatus_to_exitcode(estado)
     if proceso.returncode != 0:
         raise SystemExit(f"{programa} ended with {proceso.returncode}")
-    return (fin - inicio) * 1000, uso.ru_maxrss / 1024, salida
+    # Launch to first paint of the main window, as the program itself reports it; the whole run adds the exit.
+    pintado = [int(l.split("=")[1]) for l in salida.splitlines() if l.startswith("pintado_ns=")]
+    hasta_pintura = (pintado[0] - inicio_ns) / 1e6 if pintado else float("nan")
+    return hasta_pintura, uso.ru_maxrss / 1024, salida, (fin - inicio) * 1000
 
-def serie(programa, modo=None):
-    for _ in range(2):  # warm the file cache
-        medir(programa, modo)
-    return [medir(programa, modo) for _ in range(corridas)]
-
-minima = serie(os.environ["BENCH_MINIMA"])
-corvane = serie(os.environ["BENCH_CORVANE"], "arranque")
-idioma = serie(os.environ["BENCH_CORVANE"], "idioma")
+# Runs alternate between the programs, so that drift in the machine's load weighs on both alike.
+programas = [(os.environ["BENCH_MINIMA"], None), (os.environ["BENCH_CORVANE"], "arranque"),
+             (os.environ["BENCH_CORVANE"], "idioma")]
+for programa, modo in programas * 2:  # warm the file cache
+    medir(programa, modo)
+minima, corvane, idioma = [], [], []
+for _ in range(corridas):
+    for (programa, modo), filas in zip(programas, (minima, corvane, idioma)):
+        filas.append(medir(programa, modo))
 
 def mediana(filas, i):
     return statistics.median(f[i] for f in filas)
@@ -98,10 +109,11 @@ def mediana(filas, i):
 t0, m0 = mediana(minima, 0), mediana(minima, 1)
 t1, m1 = mediana(corvane, 0), mediana(corvane, 1)
 cambios = [float(l.split("=")[1]) for f in idioma for l in f[2].splitlines() if l.startswith("idioma_ms=")]
-print(f"runs: {corridas} (medians)")
-print(f"bare QMainWindow + label : {t0:7.1f} ms  {m0:6.1f} MiB")
-print(f"corvane main window      : {t1:7.1f} ms  {m1:6.1f} MiB")
-print(f"ratio                    : {t1 / t0:7.2f} x   {m1 / m0:6.2f} x   (targets: 1.5 x, 2 x)")
+r0, r1 = mediana(minima, 3), mediana(corvane, 3)
+print(f"runs: {corridas} (medians)   launch to first paint, peak memory, whole run")
+print(f"bare QMainWindow + label : {t0:7.1f} ms  {m0:6.1f} MiB  {r0:7.1f} ms")
+print(f"corvane main window      : {t1:7.1f} ms  {m1:6.1f} MiB  {r1:7.1f} ms")
+print(f"ratio                    : {t1 / t0:7.2f} x   {m1 / m0:6.2f} x   {r1 / r0:5.2f} x  (targets: 1.5 x, 2 x)")
 if cambios:
     print(f"language switch (menu)   : {statistics.median(cambios):7.1f} ms  (target: under 50 ms)")
 else:

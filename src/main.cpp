@@ -20,6 +20,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -145,6 +146,12 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* e) override {
         if (e->type() == QEvent::Paint && !hecho_ && objeto == Ventanas().frmPrincipal) {
             hecho_ = true;
+            // The benchmark takes launch to this moment as the time until the main window is shown.
+            QTextStream(stdout) << "pintado_ns="
+                                << std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                       std::chrono::system_clock::now().time_since_epoch())
+                                       .count()
+                                << Qt::endl;
             QTimer::singleShot(0, this, [this] { Terminar(); });
         }
         return QObject::eventFilter(objeto, e);

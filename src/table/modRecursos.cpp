@@ -27,9 +27,15 @@ QPixmap Recurso(const QString& nombre) {
     return *it;
 }
 
+// One cursor shared by every control: each QCursor made from a picture becomes a cursor of its own on the
+// window system, which for the 116 cells alone cost more than the rest of their preparation.
 QCursor CursorMano() {
-    const QPixmap mano = Recurso(QStringLiteral("CURMANO"));
-    return mano.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(mano, 7, 1);
+    // Kept for the whole run and never destroyed: it must not outlive the application's window system.
+    static const QCursor* const cursor = [] {
+        const QPixmap mano = Recurso(QStringLiteral("CURMANO"));
+        return mano.isNull() ? new QCursor(Qt::PointingHandCursor) : new QCursor(mano, 7, 1);
+    }();
+    return *cursor;
 }
 
 QIcon IconoPrograma() {

@@ -22,7 +22,8 @@ void Preparar(clsUniversal& almacen) {
     almacen.strDegreeUnit = QStringLiteral("deg");
     // The program ships no constants: pi and g are the user's, as in most settings files.
     if (!almacen.ConstExists(QStringLiteral("g"))) almacen.AddConstant(QStringLiteral("g"), 9.81, -1);
-    if (!almacen.ConstExists(QStringLiteral("pi"))) almacen.AddConstant(QStringLiteral("pi"), 3.14159265358979, -1);
+    if (!almacen.ConstExists(QStringLiteral("pi")))
+        almacen.AddConstant(QStringLiteral("pi"), 3.14159265358979, -1);
     if (almacen.FunctionExists(QStringLiteral("f")).isEmpty())
         almacen.AddFunction(QStringLiteral("f"), QStringLiteral("2*(x)+1"), -1);
     if (almacen.FunctionExists(QStringLiteral("cuad")).isEmpty())

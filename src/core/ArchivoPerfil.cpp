@@ -15,10 +15,10 @@ namespace corvane::ArchivoPerfil {
 namespace {
 
 struct Linea {
-    QString texto;      // as in the file, without its line ending
-    QString seccion;    // for a section header: its name
-    QString clave;      // for a key line
-    QString valor;      // trimmed and unquoted
+    QString texto;   // as in the file, without its line ending
+    QString seccion; // for a section header: its name
+    QString clave;   // for a key line
+    QString valor;   // trimmed and unquoted
     bool esSeccion = false;
     bool tieneIgual = false;
 };
@@ -92,8 +92,9 @@ std::shared_ptr<Documento> Analizar(const QByteArray& bytes) {
     if (!texto.isEmpty()) {
         const int primerFin = texto.indexOf(QLatin1Char('\n'));
         if (primerFin >= 0)
-            d->finDeLinea = (primerFin > 0 && texto[primerFin - 1] == QLatin1Char('\r')) ? QStringLiteral("\r\n")
-                                                                                         : QStringLiteral("\n");
+            d->finDeLinea = (primerFin > 0 && texto[primerFin - 1] == QLatin1Char('\r'))
+                                ? QStringLiteral("\r\n")
+                                : QStringLiteral("\n");
         d->terminaEnFin = texto.endsWith(QLatin1Char('\n'));
         QStringList partes = texto.split(QLatin1Char('\n'));
         if (d->terminaEnFin) partes.removeLast();
@@ -200,7 +201,8 @@ bool Escribir(const QString& ruta, const QString& seccion, const QString& clave,
         return Guardar(ruta, *d);
     }
     int fin = cabecera + 1;
-    while (fin < d->lineas.size() && !d->lineas[fin].esSeccion) ++fin;
+    while (fin < d->lineas.size() && !d->lineas[fin].esSeccion)
+        ++fin;
     for (int i = cabecera + 1; i < fin; ++i) {
         if (d->lineas[i].clave.compare(nombreClave, Qt::CaseInsensitive) == 0) {
             d->lineas[i] = AnalizarLinea(d->lineas[i].clave + QLatin1Char('=') + valor);
@@ -209,7 +211,8 @@ bool Escribir(const QString& ruta, const QString& seccion, const QString& clave,
     }
     // After the section's last non-blank line, so blank lines before the next section stay where they are.
     int despues = fin;
-    while (despues > cabecera + 1 && d->lineas[despues - 1].texto.trimmed().isEmpty()) --despues;
+    while (despues > cabecera + 1 && d->lineas[despues - 1].texto.trimmed().isEmpty())
+        --despues;
     d->lineas.insert(despues, AnalizarLinea(nueva));
     if (despues == d->lineas.size() - 1) d->terminaEnFin = true;
     return Guardar(ruta, *d);

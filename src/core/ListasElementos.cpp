@@ -5,6 +5,7 @@
 
 namespace corvane::listas {
 
+// clang-format off
 const char* const Numero =
     /*   1 */ "1;2;3;4;5;6;7;8;9;10;"
     /*  11 */ "11;12;13;14;15;16;17;18;19;20;"
@@ -381,5 +382,7 @@ const char* const PIonizacion =
     /*  91 */ "--;6,19;--;--;--;--;--;--;--;--;"
     /* 101 */ "--;--;--;--;--;--;--;--;--;--;"
     /* 111 */ "--;--;--;--;--;--;";
+
+// clang-format on
 
 } // namespace corvane::listas

@@ -11,6 +11,7 @@ namespace {
 
 // Field names and their places in Elemento; Numero is handled apart because it is not text.
 QString* CampoTexto(Elemento& e, const QString& clave) {
+    // clang-format off
     static const std::pair<const char*, QString Elemento::*> kCampos[] = {
         {"Nombre", &Elemento::Nombre},         {"Simbolo", &Elemento::Simbolo},
         {"Grupo", &Elemento::Grupo},           {"Periodo", &Elemento::Periodo},
@@ -22,14 +23,16 @@ QString* CampoTexto(Elemento& e, const QString& clave) {
         {"Covalente", &Elemento::Covalente},   {"Ionico", &Elemento::Ionico},
         {"Atomico", &Elemento::Atomico},       {"PIonizacion", &Elemento::PIonizacion},
     };
+    // clang-format on
     for (const auto& [nombre, campo] : kCampos)
         if (clave == QLatin1String(nombre)) return &(e.*campo);
     return nullptr;
 }
 
 bool EsNumerico(const QString& clave) {
-    static const char* const kNumericos[] = {"Peso",   "Densidad",  "Ebullicion", "Fusion",     "Electronegatividad",
-                                             "Covalente", "Ionico", "Atomico",    "PIonizacion"};
+    static const char* const kNumericos[] = {
+        "Peso",      "Densidad", "Ebullicion", "Fusion",     "Electronegatividad",
+        "Covalente", "Ionico",   "Atomico",    "PIonizacion"};
     for (const char* n : kNumericos)
         if (clave == QLatin1String(n)) return true;
     return false;
@@ -85,7 +88,8 @@ void CargarElementos(const std::function<void()>& prepararCeldas) {
         {listas::Atomico, "Atomico"},
         {listas::PIonizacion, "PIonizacion"},
     };
-    for (const auto& [lista, clave] : kListas) CargarLista(QString::fromUtf8(lista), QLatin1String(clave));
+    for (const auto& [lista, clave] : kListas)
+        CargarLista(QString::fromUtf8(lista), QLatin1String(clave));
     if (prepararCeldas) prepararCeldas();
 }
 

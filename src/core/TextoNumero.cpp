@@ -20,7 +20,8 @@ QString TextoNumero(double valor) {
     const bool negativo = mantisa.startsWith(QLatin1Char('-'));
     if (negativo) mantisa.remove(0, 1);
     QString digitos = mantisa.left(1) + mantisa.mid(2); // 15 digits, no point
-    while (digitos.size() > 1 && digitos.endsWith(QLatin1Char('0'))) digitos.chop(1);
+    while (digitos.size() > 1 && digitos.endsWith(QLatin1Char('0')))
+        digitos.chop(1);
 
     QString resultado;
     if (exponente >= 15 || exponente < -4) {
@@ -30,7 +31,8 @@ QString TextoNumero(double valor) {
         resultado += (exponente < 0 ? QStringLiteral("E-") : QStringLiteral("E+")) +
                      QString::number(magnitud).rightJustified(2, QLatin1Char('0'));
     } else if (exponente < 0) {
-        resultado = QStringLiteral("0") + SeparadorDecimal + QString(-exponente - 1, QLatin1Char('0')) + digitos;
+        resultado =
+            QStringLiteral("0") + SeparadorDecimal + QString(-exponente - 1, QLatin1Char('0')) + digitos;
     } else if (digitos.size() <= exponente + 1) {
         resultado = digitos + QString(exponente + 1 - digitos.size(), QLatin1Char('0'));
     } else {

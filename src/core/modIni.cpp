@@ -12,8 +12,8 @@
 
 namespace corvane {
 
-QString LeerIni(const QString& archivo, const QString& seccion, const QString& clave, const QString& porDefecto,
-                qint16 tamano) {
+QString LeerIni(const QString& archivo, const QString& seccion, const QString& clave,
+                const QString& porDefecto, qint16 tamano) {
     const auto valor = ArchivoPerfil::Leer(archivo, seccion, clave);
     if (!valor || valor->isEmpty() || tamano <= 1) return porDefecto;
     return valor->left(tamano - 1);
@@ -92,8 +92,8 @@ void IniciarCarpetas(const QString& carpetaEjecutable) {
         if (EsEscribible(CarpetaPrograma) && (!info.exists() || info.isWritable())) {
             ArchivoOpciones = junto;
         } else {
-            const QString config =
-                QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/corvane");
+            const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                                   QStringLiteral("/corvane");
             QDir().mkpath(config);
             ArchivoOpciones = config + QStringLiteral("/Opciones.ini");
         }

@@ -26,7 +26,8 @@ qint16 IntervaloTemperatura = 0;
 bool SoloCalculadora = false;
 
 QString DetectarSeparadorDecimal() {
-    return QLocale().toString(1.5, 'f', 1).contains(QLatin1Char('.')) ? QStringLiteral(".") : QStringLiteral(",");
+    return QLocale().toString(1.5, 'f', 1).contains(QLatin1Char('.')) ? QStringLiteral(".")
+                                                                      : QStringLiteral(",");
 }
 
 void IniciarValores() {
@@ -41,50 +42,78 @@ void IniciarValores() {
     TemperaturaActual = QStringLiteral("29");
     TemperaturaMinima = QStringLiteral("-273");
     TemperaturaMaxima = QStringLiteral("6000");
-    IntervaloTemperatura =
-        static_cast<qint16>(TemperaturaMaxima.toInt() + TemperaturaMinima.mid(TemperaturaMinima.indexOf('-') + 1).toInt());
+    IntervaloTemperatura = static_cast<qint16>(
+        TemperaturaMaxima.toInt() + TemperaturaMinima.mid(TemperaturaMinima.indexOf('-') + 1).toInt());
 }
 
 QString ValorDe(const Elemento& e, Propiedad p) {
     switch (p) {
-    case Propiedad::Nombre: return e.Nombre;
-    case Propiedad::Numero: return QString::number(e.Numero);
-    case Propiedad::Simbolo: return e.Simbolo;
-    case Propiedad::Grupo: return e.Grupo;
-    case Propiedad::Periodo: return e.Periodo;
-    case Propiedad::Fecha: return e.Fecha;
-    case Propiedad::Descubridor: return e.Descubridor;
-    case Propiedad::Peso: return e.Peso;
-    case Propiedad::Densidad: return e.Densidad;
-    case Propiedad::Ebullicion: return e.Ebullicion;
-    case Propiedad::Fusion: return e.Fusion;
-    case Propiedad::Estructura: return e.Estructura;
-    case Propiedad::Valencia: return e.Valencia;
-    case Propiedad::Caracter: return e.Caracter;
-    case Propiedad::Electronegatividad: return e.Electronegatividad;
-    case Propiedad::Covalente: return e.Covalente;
-    case Propiedad::Ionico: return e.Ionico;
-    case Propiedad::Atomico: return e.Atomico;
-    case Propiedad::PIonizacion: return e.PIonizacion;
+    case Propiedad::Nombre:
+        return e.Nombre;
+    case Propiedad::Numero:
+        return QString::number(e.Numero);
+    case Propiedad::Simbolo:
+        return e.Simbolo;
+    case Propiedad::Grupo:
+        return e.Grupo;
+    case Propiedad::Periodo:
+        return e.Periodo;
+    case Propiedad::Fecha:
+        return e.Fecha;
+    case Propiedad::Descubridor:
+        return e.Descubridor;
+    case Propiedad::Peso:
+        return e.Peso;
+    case Propiedad::Densidad:
+        return e.Densidad;
+    case Propiedad::Ebullicion:
+        return e.Ebullicion;
+    case Propiedad::Fusion:
+        return e.Fusion;
+    case Propiedad::Estructura:
+        return e.Estructura;
+    case Propiedad::Valencia:
+        return e.Valencia;
+    case Propiedad::Caracter:
+        return e.Caracter;
+    case Propiedad::Electronegatividad:
+        return e.Electronegatividad;
+    case Propiedad::Covalente:
+        return e.Covalente;
+    case Propiedad::Ionico:
+        return e.Ionico;
+    case Propiedad::Atomico:
+        return e.Atomico;
+    case Propiedad::PIonizacion:
+        return e.PIonizacion;
     }
     return {};
 }
 
 QString SufijoDe(Propiedad p) {
     switch (p) {
-    case Propiedad::Peso: return SufijoPeso;
-    case Propiedad::Densidad: return SufijoDensidad;
+    case Propiedad::Peso:
+        return SufijoPeso;
+    case Propiedad::Densidad:
+        return SufijoDensidad;
     case Propiedad::Ebullicion:
-    case Propiedad::Fusion: return UnidadActual;
-    case Propiedad::Electronegatividad: return SufijoElectronegatividad;
+    case Propiedad::Fusion:
+        return UnidadActual;
+    case Propiedad::Electronegatividad:
+        return SufijoElectronegatividad;
     case Propiedad::Covalente:
     case Propiedad::Ionico:
-    case Propiedad::Atomico: return SufijoRadio;
-    case Propiedad::PIonizacion: return SufijoPotencial;
-    default: return {};
+    case Propiedad::Atomico:
+        return SufijoRadio;
+    case Propiedad::PIonizacion:
+        return SufijoPotencial;
+    default:
+        return {};
     }
 }
 
-QString TextoPropiedad(const Elemento& e, Propiedad p) { return ValorDe(e, p) + SufijoDe(p); }
+QString TextoPropiedad(const Elemento& e, Propiedad p) {
+    return ValorDe(e, p) + SufijoDe(p);
+}
 
 } // namespace corvane

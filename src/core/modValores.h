@@ -39,8 +39,25 @@ QString DetectarSeparadorDecimal();
 
 // The properties the display rule knows, by the field names of Elemento.
 enum class Propiedad {
-    Nombre, Numero, Simbolo, Grupo, Periodo, Fecha, Descubridor, Peso, Densidad, Ebullicion, Fusion,
-    Estructura, Valencia, Caracter, Electronegatividad, Covalente, Ionico, Atomico, PIonizacion
+    Nombre,
+    Numero,
+    Simbolo,
+    Grupo,
+    Periodo,
+    Fecha,
+    Descubridor,
+    Peso,
+    Densidad,
+    Ebullicion,
+    Fusion,
+    Estructura,
+    Valencia,
+    Caracter,
+    Electronegatividad,
+    Covalente,
+    Ionico,
+    Atomico,
+    PIonizacion
 };
 
 // The stored text of one field, unchanged.

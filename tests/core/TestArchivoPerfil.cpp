@@ -12,7 +12,9 @@ namespace {
 
 class PerfilPrueba : public testing::Test {
 protected:
-    QString Ruta(const QString& nombre = QStringLiteral("Opciones.ini")) const { return dir_.filePath(nombre); }
+    QString Ruta(const QString& nombre = QStringLiteral("Opciones.ini")) const {
+        return dir_.filePath(nombre);
+    }
     QString Crear(const QByteArray& contenido, const QString& nombre = QStringLiteral("Opciones.ini")) {
         prueba::EscribirArchivo(Ruta(nombre), contenido);
         return Ruta(nombre);
@@ -43,13 +45,13 @@ TEST_F(PerfilPrueba, LecturaComoLosPerfilesDeSiempre) {
         const char* esperado;
     };
     const Caso casos[] = {
-        {"GENERAL", "IDIOMA", "English.ini"},    // case-insensitive, trimmed, first occurrence wins
-        {"General", "Vacio", "def"},             // an empty value reads as the default
-        {"General", "Comillas", "  dentro  "},   // matching quotes go, the blanks inside stay
+        {"GENERAL", "IDIOMA", "English.ini"},  // case-insensitive, trimmed, first occurrence wins
+        {"General", "Vacio", "def"},           // an empty value reads as the default
+        {"General", "Comillas", "  dentro  "}, // matching quotes go, the blanks inside stay
         {"General", "Simples", "x"},
-        {"General", "Mezcla", "\"x'"},           // unmatched quotes stay
-        {"General", "SinIgual", "def"},          // a key without "=" has no value
-        {"General", "Otra", "def"},              // only the first section of a name counts
+        {"General", "Mezcla", "\"x'"},  // unmatched quotes stay
+        {"General", "SinIgual", "def"}, // a key without "=" has no value
+        {"General", "Otra", "def"},     // only the first section of a name counts
         {"calculadora", "grados", "deg"},
         {"NOSECTION", "Grados", "def"},
         {"CALCULADORA", "Falta", "def"},
@@ -64,7 +66,8 @@ TEST_F(PerfilPrueba, SeccionEnOrdenSinLineasSinIgual) {
     const QString f = Crear(kMuestra);
     const auto entradas = ArchivoPerfil::LeerSeccion(f, "general");
     QStringList claves;
-    for (const auto& e : entradas) claves << e.clave + "=" + e.valor;
+    for (const auto& e : entradas)
+        claves << e.clave + "=" + e.valor;
     EXPECT_EQ(claves, QStringList({"Idioma=English.ini", "Vacio=", "Comillas=  dentro  ", "Simples=x",
                                    "Mezcla=\"x'", "idioma=segundo"}));
 }
@@ -115,7 +118,8 @@ TEST_F(PerfilPrueba, Windows1252SeConserva) {
 TEST_F(PerfilPrueba, EntradasMalasDanLosValoresPorDefecto) {
     QDir(dir_.path()).mkdir("carpeta.ini");
     QByteArray binario(4096, '\0');
-    for (int i = 0; i < binario.size(); ++i) binario[i] = static_cast<char>(i * 37);
+    for (int i = 0; i < binario.size(); ++i)
+        binario[i] = static_cast<char>(i * 37);
     const QByteArray lineaEnorme = "[A]\nk=" + QByteArray(1 << 20, 'x') + "\n";
     struct Caso {
         const char* nombre;
@@ -128,10 +132,12 @@ TEST_F(PerfilPrueba, EntradasMalasDanLosValoresPorDefecto) {
         {"sin_corchete", Crear("[A\nk=v\n", "corchete.ini"), "B"},
         {"sin_igual", Crear("[A]\nk\n", "igual.ini"), "A"},
     };
-    for (const Caso& c : casos) EXPECT_EQ(LeerIni(c.ruta, c.seccion, "k", "def"), "def") << c.nombre;
+    for (const Caso& c : casos)
+        EXPECT_EQ(LeerIni(c.ruta, c.seccion, "k", "def"), "def") << c.nombre;
     const QString enorme = Crear(lineaEnorme, "enorme.ini");
     EXPECT_EQ(LeerIni(enorme, "A", "k", "def").size(), 254);
-    EXPECT_EQ(LeerIni(Crear("[A\nk=v\n", "abierta.ini"), "A", "k", "def"), "v") << "the header runs to the line's end";
+    EXPECT_EQ(LeerIni(Crear("[A\nk=v\n", "abierta.ini"), "A", "k", "def"), "v")
+        << "the header runs to the line's end";
     EXPECT_FALSE(EscribirIni(Ruta("carpeta.ini"), "A", "k", "v")) << "a folder is never replaced";
     EXPECT_TRUE(QFileInfo(Ruta("carpeta.ini")).isDir());
 }
@@ -163,9 +169,10 @@ TEST(Banderas, SoloUnoEsVerdadero) {
         bool activa;
         bool esByte;
     };
-    const Caso casos[] = {{"1", true, true},   {"0", false, true},  {"2", false, true},   {" 1 ", true, true},
-                          {"1.4", true, true}, {"0,5", false, true}, {"1,5", false, true}, {"256", false, false},
-                          {"-1", false, false}, {"si", false, false}, {"", false, false}};
+    const Caso casos[] = {{"1", true, true},    {"0", false, true},    {"2", false, true},
+                          {" 1 ", true, true},  {"1.4", true, true},   {"0,5", false, true},
+                          {"1,5", false, true}, {"256", false, false}, {"-1", false, false},
+                          {"si", false, false}, {"", false, false}};
     for (const Caso& c : casos) {
         EXPECT_EQ(EsBanderaActiva(c.texto), c.activa) << c.texto;
         EXPECT_EQ(ConvertirByte(c.texto).has_value(), c.esByte) << c.texto;

@@ -48,8 +48,7 @@ const std::vector<Lista>& Listas() {
         {"Fecha", listas::Fecha, 116, {6, 16, 26, 29, 33, 47, 50, 51, 79, 80, 82, 83, 113, 115}},
         {"Electronegatividad", listas::Electronegatividad, 116,
          Tramos({{2, 2}, {10, 10}, {18, 18}, {36, 36}, {54, 54}, {61, 61}, {86, 86}, {95, 116}})},
-        {"Covalente", listas::Covalente, 116,
-         Tramos({{61, 61}, {84, 85}, {87, 89}, {91, 91}, {93, 116}})},
+        {"Covalente", listas::Covalente, 116, Tramos({{61, 61}, {84, 85}, {87, 89}, {91, 91}, {93, 116}})},
         {"Ionico", listas::Ionico, 116,
          Tramos({{2, 2}, {10, 10}, {18, 18}, {36, 36}, {43, 43}, {54, 54}, {75, 75}, {84, 86}, {96, 116}})},
         {"Atomico", listas::Atomico, 116,
@@ -73,8 +72,7 @@ QString Valor(const QString& clave, int n) {
     auto it = cache.find(clave);
     if (it == cache.end()) {
         for (const Lista& l : Listas())
-            if (clave == QLatin1String(l.clave))
-                it = cache.emplace(clave, Tokens(l.texto)).first;
+            if (clave == QLatin1String(l.clave)) it = cache.emplace(clave, Tokens(l.texto)).first;
     }
     return it->second.at(n - 1);
 }
@@ -109,12 +107,14 @@ TEST(ListasElementos, FormaDeLosTokens) {
     const QRegularExpression descubridores(R"(^[^,()]+ \([A-Z]{3}\)(, [^,()]+ \([A-Z]{3}\))*$)");
     const QRegularExpression anio(R"(^\d{4}$)");
     const std::set<int> enteros = Tramos({{43, 43}, {61, 61}, {84, 89}, {91, 91}, {93, 116}});
+    // clang-format off
     const std::map<QString, const QRegularExpression*> forma = {
         {"Densidad", &numero},      {"Ebullicion", &numero},   {"Fusion", &numero},
         {"Electronegatividad", &numero}, {"Covalente", &numero}, {"Ionico", &numero},
         {"Atomico", &numero},       {"PIonizacion", &numero},  {"Peso", &numero},
         {"Estructura", &configuracion}, {"Valencia", &valencia}, {"Descubridor", &descubridores},
         {"Fecha", &anio}};
+    // clang-format on
 
     for (int n = 1; n <= kElementos; ++n) {
         SCOPED_TRACE(n);
@@ -142,11 +142,13 @@ TEST(ListasElementos, FormaDeLosTokens) {
 }
 
 TEST(ListasElementos, SimbolosYCaracter) {
+    // clang-format off
     const QStringList simbolos = QStringLiteral(
         "H He Li Be B C N O F Ne Na Mg Al Si P S Cl Ar K Ca Sc Ti V Cr Mn Fe Co Ni Cu Zn Ga Ge As Se Br Kr "
         "Rb Sr Y Zr Nb Mo Tc Ru Rh Pd Ag Cd In Sn Sb Te I Xe Cs Ba La Ce Pr Nd Pm Sm Eu Gd Tb Dy Ho Er Tm "
         "Yb Lu Hf Ta W Re Os Ir Pt Au Hg Tl Pb Bi Po At Rn Fr Ra Ac Th Pa U Np Pu Am Cm Bk Cf Es Fm Md No "
         "Lw Rf Db Sg Bh Hs Mt Ds Rg Uub Uut Uuq Uup Uuh").split(u' ');
+    // clang-format on
     EXPECT_EQ(Tokens(listas::Simbolo), simbolos);
 
     const std::set<int> semi = {5, 14, 32, 33, 51, 52, 84, 85};
@@ -159,10 +161,12 @@ TEST(ListasElementos, SimbolosYCaracter) {
 }
 
 TEST(ListasElementos, FilasDeReferencia) {
+    // clang-format off
     const QStringList columnas = {"Numero",     "Simbolo",     "Grupo",    "Periodo",
                                   "Peso",       "Densidad",    "Ebullicion", "Fusion",
                                   "Estructura", "Valencia",    "Caracter", "Electronegatividad",
                                   "Covalente",  "Ionico",      "Atomico",  "PIonizacion"};
+    // clang-format on
     const char* const filas[] = {
         "1|H|1|1|1,0079|0,071|-252,7|-259,9|1s1|1|N|2,1|0,37|2,08|--|13,65",
         "2|He|18|1|4,0026|0,126|-268,9|-269,7|1s2|--|G|--|0,93|--|--|24,73",
@@ -190,6 +194,7 @@ TEST(ListasElementos, ValoresFijados) {
         const char* clave;
         const char* valor;
     };
+    // clang-format off
     const Caso casos[] = {
         {8, "Peso", "15,999"},        {61, "Peso", "145"},           {84, "Peso", "209"},
         {91, "Peso", "231"},          {93, "Peso", "237"},           {74, "Ebullicion", "5930"},
@@ -200,6 +205,7 @@ TEST(ListasElementos, ValoresFijados) {
         {84, "Fecha", "1898"},        {116, "Fecha", "2001"},        {1, "Descubridor", "Henry Cavendish (GBR)"},
         {87, "Electronegatividad", "0,8"},
     };
+    // clang-format on
     for (const Caso& c : casos)
         EXPECT_EQ(Valor(c.clave, c.n), QString::fromUtf8(c.valor)) << c.n << " " << c.clave;
 }
@@ -210,13 +216,10 @@ std::set<int> Extremo(const QString& clave, bool maximo) {
     double mejor = 0;
     for (int n = 1; n <= kElementos; ++n) {
         const QString v = Valor(clave, n);
-        if (v == "--")
-            continue;
+        if (v == "--") continue;
         const double x = Num(v);
-        if (s.empty() || (maximo ? x > mejor : x < mejor))
-            mejor = x, s.clear();
-        if (x == mejor)
-            s.insert(n);
+        if (s.empty() || (maximo ? x > mejor : x < mejor)) mejor = x, s.clear();
+        if (x == mejor) s.insert(n);
     }
     return s;
 }
@@ -232,8 +235,7 @@ TEST(ListasElementos, ExtremosYEstadosA29Grados) {
     std::set<int> gases, liquidos;
     for (int n = 1; n <= kElementos; ++n) {
         const QString eb = Valor("Ebullicion", n), fu = Valor("Fusion", n);
-        if (eb == "--")
-            continue;
+        if (eb == "--") continue;
         if (Num(eb) <= 29)
             gases.insert(n);
         else if (Num(fu) <= 29)

@@ -39,7 +39,8 @@ class TextoNumeroPrueba : public testing::TestWithParam<std::tuple<Caso, const c
 TEST_P(TextoNumeroPrueba, EscribeComoElSistema) {
     const auto& [caso, separador] = GetParam();
     prueba::ConSeparador locale{QString::fromLatin1(separador)};
-    const QString esperado = QString::fromLatin1(caso.texto).replace(QLatin1Char('.'), QLatin1String(separador));
+    const QString esperado =
+        QString::fromLatin1(caso.texto).replace(QLatin1Char('.'), QLatin1String(separador));
     EXPECT_EQ(TextoNumero(caso.valor), esperado);
 }
 

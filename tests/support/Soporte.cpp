@@ -43,10 +43,16 @@ ProgramaTemporal::~ProgramaTemporal() {
     qunsetenv("CORVANE_OPCIONES");
 }
 
-QString ProgramaTemporal::Carpeta() const { return dir_.path() + QLatin1Char('/'); }
-QString ProgramaTemporal::Opciones() const { return ArchivoOpciones; }
+QString ProgramaTemporal::Carpeta() const {
+    return dir_.path() + QLatin1Char('/');
+}
+QString ProgramaTemporal::Opciones() const {
+    return ArchivoOpciones;
+}
 
-QString RutaFixture(const QString& nombre) { return QStringLiteral(CORVANE_FIXTURES "/") + nombre; }
+QString RutaFixture(const QString& nombre) {
+    return QStringLiteral(CORVANE_FIXTURES "/") + nombre;
+}
 
 void EscribirArchivo(const QString& ruta, const QByteArray& contenido) {
     QFile f(ruta);

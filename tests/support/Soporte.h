@@ -11,7 +11,9 @@
 #include <string>
 
 // Readable failures for Qt texts.
-inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
+inline void PrintTo(const QString& texto, std::ostream* os) {
+    *os << '"' << texto.toStdString() << '"';
+}
 
 namespace corvane::prueba {
 

@@ -55,9 +55,13 @@ void VentanaPrueba::TearDown() {
     programa_.reset();
 }
 
-void VentanaPrueba::EsperarMensajes(int cuantos) { vigilante->esperados += cuantos; }
+void VentanaPrueba::EsperarMensajes(int cuantos) {
+    vigilante->esperados += cuantos;
+}
 
-const QStringList& VentanaPrueba::Mensajes() const { return vigilante->mensajes; }
+const QStringList& VentanaPrueba::Mensajes() const {
+    return vigilante->mensajes;
+}
 
 void ProcesarEventos() {
     QApplication::sendPostedEvents();

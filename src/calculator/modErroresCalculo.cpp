@@ -1,7 +1,7 @@
 #include "calculator/modErroresCalculo.h"
 
 #include "languages/TablaTextos.h"
-#include "languages/modIdiomas.h"
+#include "languages/TextoPropio.h"
 
 namespace corvane {
 
@@ -26,19 +26,11 @@ constexpr MensajePropio kMensajes[] = {
     {ErrorDemasiadoTrabajo, "Expresión demasiado larga o compleja", "Expression too long or complex"},
 };
 
-// The built-in languages say which they are; a language file is taken as Spanish when its syntax message is
-// the Spanish one, and every other language gets the English messages.
-bool TextosEnEspanol() {
-    if (IdiomaActual == QStringLiteral("Espa\u00F1ol")) return true;
-    if (IdiomaActual == QLatin1String("English")) return false;
-    return Texto(ErrorSintaxis) == QLatin1String("Revise sintaxis y referencias");
-}
-
 } // namespace
 
 QString MensajeError(int codigo) {
     for (const MensajePropio& m : kMensajes)
-        if (m.codigo == codigo) return QString::fromUtf8(TextosEnEspanol() ? m.espanol : m.ingles);
+        if (m.codigo == codigo) return TextoPropio(m.espanol, m.ingles);
     return Texto(codigo);
 }
 

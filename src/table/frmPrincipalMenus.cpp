@@ -16,7 +16,6 @@
 #include "table/modVentanas.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -280,8 +279,7 @@ void frmPrincipal::AbrirEnlace(QAction* entrada) {
 }
 
 void frmPrincipal::AbrirAyuda() {
-    const QString ruta = CarpetaPrograma + QStringLiteral("Corvane.chm");
-    if (QFileInfo(ruta).isFile()) AbrirArchivo(ruta);
+    corvane::AbrirAyuda();
 }
 
 } // namespace corvane

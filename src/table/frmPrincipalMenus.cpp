@@ -2,7 +2,6 @@
 // Internet entries.
 #include "table/frmPrincipal.h"
 
-#include "core/modValores.h"
 #include "credits/modEnlaces.h"
 #include "languages/DatosAutor.h"
 #include "languages/EnlacesInternet.h"

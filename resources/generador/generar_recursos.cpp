@@ -1,6 +1,8 @@
-// Draws the button pictures, the hand cursor, the maker's logo, the splash pictures and the program icon.
+// Draws the button pictures, the hand cursor, the maker's logo, the splash pictures and the program icon,
+// and, given a second folder, the program icon in the sizes of the desktop's icon theme with a scalable copy.
 // Every picture is drawn from shapes, so the same run always gives the same files.
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -10,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -82,31 +86,60 @@ QColor ColorTipo(char tipo) {
     return tipo == 'S' ? kAmarillo : tipo == 'N' ? kRojo : tipo == 'G' ? kAzul : kVerde;
 }
 
-// A small long-form periodic table, each cell coloured by its character as the main window colours it: M
-// metal, S semimetal, N non-metal, G noble gas; the two rows below are the lanthanides and actinides.
-void DibujarTabla(QPainter& p, const QRectF& area) {
-    static const char* const kFilas[] = {
-        "N................G", "MM..........SNNNNG", "MM..........MSNNNG", "MMMMMMMMMMMMMSSNNG",
-        "MMMMMMMMMMMMMMSSNG", "MMMMMMMMMMMMMMMSSG", "MMMMMMMMMMMMMMMM..",
-    };
-    // Whole-pixel cells keep small pictures crisp; cells get a gap only where there is room for one.
-    const int paso = std::max(1, static_cast<int>(std::min(area.width() / 18.0, area.height() / 9.5)));
+struct Celda {
+    QRectF caja;
+    QColor color;
+};
+
+// A table drawn on a grid: one string per row, a letter per column (M metal, S semimetal, N non-metal, G
+// noble gas, "." empty), then `filasF` rows of `anchoF` cells starting half a column in from `columnaF`.
+struct Rejilla {
+    std::vector<const char*> filas;
+    int filasF, anchoF;
+    double columnaF;
+};
+
+// The long-form table with its 18 groups and the lanthanide and actinide rows.
+const Rejilla kTablaCompleta{{"N................G", "MM..........SNNNNG", "MM..........MSNNNG",
+                              "MMMMMMMMMMMMMSSNNG", "MMMMMMMMMMMMMMSSNG", "MMMMMMMMMMMMMMMSSG",
+                              "MMMMMMMMMMMMMMMM.."},
+                             2,
+                             15,
+                             2};
+
+// The same shape with the transition metals and the p block narrowed, for icons of a few pixels.
+const Rejilla kTablaReducida{{"N.....G", "MM..SNG", "MM..MSG", "MMMMMSG", "MMMMMMG", "MMMMMM."}, 1, 4, 2};
+
+// Cells of `rejilla` centred in `area`, each coloured by its character as the main window colours it.
+// Whole-pixel cells keep small pictures crisp; cells get a gap only where there is room for one.
+std::vector<Celda> CeldasTabla(const QRectF& area, const Rejilla& rejilla) {
+    const int columnas = static_cast<int>(std::strlen(rejilla.filas.front()));
+    const double alto = rejilla.filas.size() + 0.5 + rejilla.filasF;
+    const int paso = std::max(1, static_cast<int>(std::min(area.width() / columnas, area.height() / alto)));
     const int hueco = paso >= 4 ? std::max(1, paso / 8) : 0;
-    const double izquierda = std::floor(area.center().x() - 9 * paso);
-    const double arriba = std::floor(area.center().y() - 4.75 * paso);
+    const double izquierda = std::floor(area.center().x() - columnas / 2.0 * paso);
+    const double arriba = std::floor(area.center().y() - alto / 2.0 * paso);
+    std::vector<Celda> celdas;
     auto celda = [&](double col, double fila, const QColor& color) {
-        p.fillRect(QRectF(izquierda + std::floor(col * paso), arriba + std::floor(fila * paso), paso - hueco,
-                          paso - hueco),
-                   color);
+        celdas.push_back({QRectF(izquierda + std::floor(col * paso), arriba + std::floor(fila * paso),
+                                 paso - hueco, paso - hueco),
+                          color});
     };
-    for (int fila = 0; fila < 7; ++fila)
-        for (int col = 0; col < 18; ++col) {
-            const char tipo = kFilas[fila][col];
-            if (tipo != '.') celda(col, fila, ColorTipo(tipo));
+    for (std::size_t fila = 0; fila < rejilla.filas.size(); ++fila)
+        for (int col = 0; col < columnas; ++col) {
+            const char tipo = rejilla.filas[fila][col];
+            if (tipo != '.') celda(col, static_cast<double>(fila), ColorTipo(tipo));
         }
-    for (int fila = 0; fila < 2; ++fila)
-        for (int col = 2; col < 17; ++col)
-            celda(col + 0.5, 7.5 + fila, kVerde.darker(112));
+    for (int fila = 0; fila < rejilla.filasF; ++fila)
+        for (int col = 0; col < rejilla.anchoF; ++col)
+            celda(rejilla.columnaF + col + 0.5, rejilla.filas.size() + 0.5 + fila, kVerde.darker(112));
+    return celdas;
+}
+
+// A small long-form periodic table; the two rows below are the lanthanides and actinides.
+void DibujarTabla(QPainter& p, const QRectF& area, const Rejilla& rejilla = kTablaCompleta) {
+    for (const Celda& c : CeldasTabla(area, rejilla))
+        p.fillRect(c.caja, c.color);
 }
 
 QImage ImagenTabla(int lado) {
@@ -182,15 +215,70 @@ QImage Logo() {
     return imagen;
 }
 
+// The program icon: the table on a light-yellow card. Below 48 pixels the full table would blur, so the card
+// fills the square and carries the narrowed table.
+QRectF CartaIcono(int lado) {
+    return lado >= 48 ? QRectF(0.5, 0.5 + lado * 0.12, lado - 1, lado * 0.76 - 1)
+                      : QRectF(0.5, 0.5, lado - 1, lado - 1);
+}
+
+std::vector<Celda> CeldasIcono(int lado) {
+    if (lado >= 48)
+        return CeldasTabla(QRectF(lado * 0.08, lado * 0.2, lado * 0.84, lado * 0.6), kTablaCompleta);
+    const double margen = lado >= 24 ? lado / 12.0 : 0;
+    return CeldasTabla(QRectF(margen, margen, lado - 2 * margen, lado - 2 * margen), kTablaReducida);
+}
+
+const QColor kBordeCarta(190, 190, 190), kFondoCarta(255, 255, 165);
+
 QImage Icono(int lado) {
     QImage imagen = Lienzo(lado, lado);
     QPainter p(&imagen);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(190, 190, 190), 1));
-    p.setBrush(QColor(255, 255, 165));
-    p.drawRoundedRect(QRectF(0.5, 0.5 + lado * 0.12, lado - 1, lado * 0.76 - 1), lado / 8.0, lado / 8.0);
-    DibujarTabla(p, QRectF(lado * 0.08, lado * 0.2, lado * 0.84, lado * 0.6));
+    p.setPen(QPen(kBordeCarta, 1));
+    p.setBrush(kFondoCarta);
+    p.drawRoundedRect(CartaIcono(lado), lado / 8.0, lado / 8.0);
+    for (const Celda& c : CeldasIcono(lado))
+        p.fillRect(c.caja, c.color);
     return imagen;
+}
+
+// The same icon as shapes: the 256-pixel drawing, which scales cleanly.
+QByteArray IconoSvg() {
+    const int lado = 256;
+    const auto n = [](double v) { return QByteArray::number(v, 'g', 6); };
+    const QRectF carta = CartaIcono(lado);
+    QByteArray svg =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
+        "  <title>Corvane</title>\n";
+    svg += "  <rect x=\"" + n(carta.x()) + "\" y=\"" + n(carta.y()) + "\" width=\"" + n(carta.width()) +
+           "\" height=\"" + n(carta.height()) + "\" rx=\"" + n(lado / 8.0) + "\" fill=\"" +
+           kFondoCarta.name().toLatin1() + "\" stroke=\"" + kBordeCarta.name().toLatin1() + "\"/>\n";
+    for (const Celda& c : CeldasIcono(lado))
+        svg += "  <rect x=\"" + n(c.caja.x()) + "\" y=\"" + n(c.caja.y()) + "\" width=\"" +
+               n(c.caja.width()) + "\" height=\"" + n(c.caja.height()) + "\" fill=\"" +
+               c.color.name().toLatin1() + "\"/>\n";
+    return svg + "</svg>\n";
+}
+
+bool GuardarTexto(const QByteArray& texto, const QString& ruta) {
+    QFile archivo(ruta);
+    if (archivo.open(QIODevice::WriteOnly) && archivo.write(texto) == texto.size()) return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(ruta));
+    return false;
+}
+
+// The icons of the desktop's icon theme, in the sizes it looks for, and the scalable one.
+bool GuardarIconosTema(const QString& destino) {
+    bool bien = true;
+    for (int lado : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString subcarpeta = QStringLiteral("%1x%1").arg(lado);
+        QDir(destino).mkpath(subcarpeta);
+        bien &= Icono(lado).save(QDir(destino).filePath(subcarpeta + QStringLiteral("/corvane.png")));
+    }
+    QDir(destino).mkpath(QStringLiteral("scalable"));
+    return bien && GuardarTexto(IconoSvg(), QDir(destino).filePath(QStringLiteral("scalable/corvane.svg")));
 }
 
 } // namespace
@@ -219,5 +307,6 @@ int main(int argc, char* argv[]) {
     bien &= Guardar(ImagenCalculadora(48), r + "SPLASHCALCULADORA.png");
     bien &= Guardar(Icono(32), r + "corvane.ico");
     bien &= Guardar(Icono(256), r + "corvane.png");
+    if (argc > 2) bien &= GuardarIconosTema(QString::fromLocal8Bit(argv[2]));
     return bien ? 0 : 1;
 }

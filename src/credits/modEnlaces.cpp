@@ -1,5 +1,6 @@
 #include "credits/modEnlaces.h"
 
+#include "analysis/modAyuda.h"
 #include "languages/EnlacesInternet.h"
 
 #include <QDesktopServices>
@@ -68,6 +69,11 @@ bool AbrirArchivo(const QString& ruta) {
     if (!archivo.isFile()) return false;
     Entregar(QUrl::fromLocalFile(archivo.absoluteFilePath()));
     return true;
+}
+
+bool AbrirAyuda() {
+    const QString ruta = RutaAyuda();
+    return !ruta.isEmpty() && AbrirArchivo(ruta);
 }
 
 } // namespace corvane

@@ -29,4 +29,8 @@ QUrl UrlCorreo(const QString& direccion, const QString& asunto, const QString& c
 // Opens a file of the program's folder (the help file) with the system's viewer, when it exists.
 bool AbrirArchivo(const QString& ruta);
 
+// "Ayuda": the compiled help file of the program folder, or else the user guide of the current language, in
+// the desktop's viewer for it (the browser, for the guide). False when there is neither.
+bool AbrirAyuda();
+
 } // namespace corvane

@@ -2,7 +2,6 @@
 // Internet entries.
 #include "table/frmPrincipal.h"
 
-#include "core/modValores.h"
 #include "credits/modEnlaces.h"
 #include "languages/DatosAutor.h"
 #include "languages/EnlacesInternet.h"
@@ -16,7 +15,6 @@
 #include "table/modVentanas.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -280,8 +278,7 @@ void frmPrincipal::AbrirEnlace(QAction* entrada) {
 }
 
 void frmPrincipal::AbrirAyuda() {
-    const QString ruta = CarpetaPrograma + QStringLiteral("Corvane.chm");
-    if (QFileInfo(ruta).isFile()) AbrirArchivo(ruta);
+    corvane::AbrirAyuda();
 }
 
 } // namespace corvane

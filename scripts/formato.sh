@@ -6,7 +6,7 @@ if ! command -v clang-format >/dev/null; then
     echo "formato: clang-format is not installed; skipped"
     exit 0
 fi
-mapfile -t archivos < <(git ls-files '*.cpp' '*.h' 2>/dev/null || find src tests bench fuzz resources -name '*.cpp' -o -name '*.h')
+mapfile -t archivos < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h' 2>/dev/null || find src tests bench fuzz resources -name '*.cpp' -o -name '*.h')
 if [ "${1:-}" = "--fix" ]; then
     clang-format -i "${archivos[@]}"
     exit 0

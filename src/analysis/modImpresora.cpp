@@ -44,7 +44,8 @@ bool Dibujar(QPrinter& impresora, const DibujoPagina& dibujar) {
 
 } // namespace
 
-bool GuardarPaginaPdf(const QString& archivo, QPageLayout::Orientation orientacion, const DibujoPagina& dibujar) {
+bool GuardarPaginaPdf(const QString& archivo, QPageLayout::Orientation orientacion,
+                      const DibujoPagina& dibujar) {
     // Written beside the target first, so a failure mid-page never leaves a truncated file in its place.
     QTemporaryFile temporal(QFileInfo(archivo).absoluteDir().filePath(QStringLiteral(".corvane-XXXXXX.pdf")));
     if (!temporal.open()) return false;

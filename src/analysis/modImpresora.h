@@ -12,8 +12,8 @@ class QWidget;
 namespace corvane {
 
 // Where a printout goes: the system's default printer when there is one; when the system has none (common on
-// a Linux desktop), the user is offered to save the same page as a PDF file instead. A job the system refuses,
-// or a file that cannot be written, gets a message box; nothing fails silently.
+// a Linux desktop), the user is offered to save the same page as a PDF file instead. A job the system
+// refuses, or a file that cannot be written, gets a message box; nothing fails silently.
 enum class ResultadoImpresion { Impreso, GuardadoPdf, Cancelado, Fallo };
 
 // Draws one page on whatever device it is given (a printer or a PDF file); the painter is active and
@@ -25,11 +25,12 @@ ResultadoImpresion ImprimirPagina(QWidget* dueno, QPageLayout::Orientation orien
 
 // Writes the page into a PDF file, replacing it only once the whole page is written; false when the file
 // cannot be written.
-bool GuardarPaginaPdf(const QString& archivo, QPageLayout::Orientation orientacion, const DibujoPagina& dibujar);
+bool GuardarPaginaPdf(const QString& archivo, QPageLayout::Orientation orientacion,
+                      const DibujoPagina& dibujar);
 
 // How the program asks the system and the user; tests replace both.
 struct ServicioImpresion {
-    std::function<bool()> hayImpresora;                   // the system has a default printer
+    std::function<bool()> hayImpresora;                     // the system has a default printer
     std::function<QString(QWidget* dueno)> pedirArchivoPdf; // empty when the user cancels
 };
 void EstablecerServicioImpresion(ServicioImpresion servicio);

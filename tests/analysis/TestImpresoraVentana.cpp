@@ -19,7 +19,8 @@ protected:
 
     // No printer on the system; the user answers the PDF offer with `respuesta` ("" cancels).
     void SinImpresora(const QString& respuesta) {
-        EstablecerServicioImpresion({[] { return false; }, [this, respuesta](QWidget*) {
+        EstablecerServicioImpresion({[] { return false; },
+                                     [this, respuesta](QWidget*) {
                                          ++preguntas;
                                          return respuesta;
                                      }});

@@ -30,7 +30,8 @@ QHash<QString, double> Cargar(EntornoCalculo& entorno, const QString& nombre) {
     entorno.almacen.LoadFromFile(entorno.programa.Opciones());
     QHash<QString, double> valores;
     for (qsizetype i = 0; i < entorno.almacen.univNameConstantsFromFile.size(); ++i)
-        valores.insert(entorno.almacen.univNameConstantsFromFile[i], entorno.almacen.univConstantsFromFile[i]);
+        valores.insert(entorno.almacen.univNameConstantsFromFile[i],
+                       entorno.almacen.univConstantsFromFile[i]);
     return valores;
 }
 
@@ -59,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Archivos, ColeccionIncluida,
                          testing::Combine(testing::ValuesIn(kColecciones), testing::ValuesIn(kSeparadores)),
                          [](const auto& info) {
                              QString nombre = QString::fromLatin1(std::get<0>(info.param)).section('.', 0, 0);
-                             return nombre.toStdString() + (*std::get<1>(info.param) == '.' ? "_punto" : "_coma");
+                             return nombre.toStdString() +
+                                    (*std::get<1>(info.param) == '.' ? "_punto" : "_coma");
                          });
 
 // The values obey the relations that tie them together, which a mistyped digit breaks.
@@ -100,7 +102,8 @@ TEST(ColeccionesIncluidas, ConstantesCoherentes) {
         {"mec2", c("Electron rest energy (MeV)"), me * luz * luz / e / 1e6},
         {"mpc2", c("Proton rest energy (MeV)"), c("Proton mass, mp (kg)") * luz * luz / e / 1e6},
         {"mnc2", c("Neutron rest energy (MeV)"), c("Neutron mass, mn (kg)") * luz * luz / e / 1e6},
-        {"muc2", c("Atomic mass constant energy (MeV)"), c("Atomic mass constant, mu (kg)") * luz * luz / e / 1e6},
+        {"muc2", c("Atomic mass constant energy (MeV)"),
+         c("Atomic mass constant, mu (kg)") * luz * luz / e / 1e6},
         {"KJ", c("Josephson constant, KJ (Hz/V)"), 2 * e / h},
         {"RK", c("Von Klitzing constant, RK (ohm)"), h / (e * e)},
         {"Phi0", c("Magnetic flux quantum, Phi0 (Wb)"), h / (2 * e)},

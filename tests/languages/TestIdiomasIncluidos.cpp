@@ -21,7 +21,7 @@ struct Idioma {
 };
 
 const Idioma kIdiomas[] = {
-    {"KXFrancais", "Français", "Fer", "Retour"},      {"KXDeutsch", "Deutsch", "Eisen", "Zurück"},
+    {"KXFrancais", "Français", "Fer", "Retour"},     {"KXDeutsch", "Deutsch", "Eisen", "Zurück"},
     {"KXItaliano", "Italiano", "Ferro", "Indietro"}, {"KXPortugues", "Português", "Ferro", "Voltar"},
     {"KXCatala", "Català", "Ferro", "Torna"},
 };

@@ -2,6 +2,7 @@
 
 #include "calculator/clsAnalizador.h"
 #include "calculator/modCaracteres.h"
+#include "calculator/modConstantesIniciales.h"
 #include "core/TextoNumero.h"
 #include "core/modIni.h"
 #include "core/modValores.h"
@@ -92,6 +93,7 @@ int Ejecutar(const Opciones& opciones, QTextStream& entrada, QTextStream& salida
     }
     CargarIdioma(opciones.idioma);
     almacen.LoadFromFile(ajustes);
+    SembrarConstantesIniciales(almacen, false);
     QString unidad = opciones.unidad.isEmpty() ? LeerIni(ajustes, QStringLiteral("CALCULADORA"),
                                                          QStringLiteral("Grados"), QStringLiteral("rad"))
                                                : opciones.unidad;

@@ -28,7 +28,7 @@ QString Ayuda();
 // as the calculator shows it (as typed when it failed), then "= " and the result, or the failure's message.
 // Blank lines are skipped. "Ans" carries from line to line. Returns the exit status: 0, 1 when some line
 // failed, 2 for a settings file that cannot be read. `alPaso` flushes the output after each line.
-// The settings file is only read; the store is loaded from it.
+// The settings file is only read; the store is loaded from it, with "pi" when it has no CONSTANTS section.
 int Ejecutar(const Opciones& opciones, QTextStream& entrada, QTextStream& salida, QTextStream& errores,
              bool alPaso, clsUniversal& almacen = Universal());
 

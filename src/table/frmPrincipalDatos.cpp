@@ -1,13 +1,15 @@
 // The data box that follows the pointer, its captions, the filter list and the smaller controls.
 #include "table/frmPrincipal.h"
 
+#include "languages/NumeroTexto.h"
+
 #include "core/TablaElementos.h"
 #include "core/modValores.h"
+#include "framework/modFuentes.h"
+#include "framework/modRecursos.h"
+#include "framework/modUnidades.h"
 #include "table/modColores.h"
 #include "table/modFiltro.h"
-#include "table/modFuentes.h"
-#include "table/modRecursos.h"
-#include "table/modUnidades.h"
 
 #include <QComboBox>
 
@@ -36,7 +38,7 @@ QLabel* Rotulo(QWidget* padre, int numeroTexto, const char* diseno, const QRect&
     l->setGeometry(lugar);
     l->setAlignment(alineacion | Qt::AlignTop);
     l->setFont(FuenteSansSerif());
-    l->setProperty("NumeroTexto", numeroTexto);
+    PonerNumeroTexto(l, numeroTexto);
     return l;
 }
 

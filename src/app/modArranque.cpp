@@ -20,6 +20,7 @@
 #include <QTextStream>
 
 #include <exception>
+#include <initializer_list>
 
 namespace corvane {
 
@@ -32,6 +33,16 @@ frmPrincipal* Principal() {
 void Barra(int porcentaje) {
     if (auto* splash = qobject_cast<frmCargando*>(Ventanas().frmCargando.data()))
         splash->RefreshBar(porcentaje);
+}
+
+// A step that does `hacer` (when given), then moves the bar to each of `barra` in turn; when `hacer` fails
+// the bar stays where it was.
+PasoArranque Paso(const char* nombre, std::function<void()> hacer, std::initializer_list<int> barra = {}) {
+    return {QString::fromLatin1(nombre), [hacer = std::move(hacer), barra = std::vector<int>(barra)] {
+                if (hacer) hacer();
+                for (int porcentaje : barra)
+                    Barra(porcentaje);
+            }};
 }
 
 QRect Pantalla(const QWidget* ventana) {
@@ -54,15 +65,23 @@ void ConectarVentanas() {
 // Every window once, hidden; a window that fails to build is left out and the others still come.
 void CargarVentanas() {
     EjecutarPasos({
-        {QStringLiteral("frmPrincipal"), [] { new frmPrincipal; }},
+        Paso("frmPrincipal", [] { new frmPrincipal; }),
         // The data sheet and the graph window are built here.
-        {QStringLiteral("barra"), [] { Barra(15); }},
+        Paso("barra", {}, {15}),
         // The calculator, its constants and functions editor and its element picker are built here.
-        {QStringLiteral("barra"), [] { Barra(20); }},
+        Paso("barra", {}, {20}),
         // The temperature window is built here.
-        {QStringLiteral("frmLeyenda"), [] { new frmLeyenda; }},
-        {QStringLiteral("frmAcercaDe"), [] { new frmAcercaDe; }},
+        Paso("frmLeyenda", [] { new frmLeyenda; }),
+        Paso("frmAcercaDe", [] { new frmAcercaDe; }),
     });
+}
+
+void PrepararCeldas() {
+    if (frmPrincipal* p = Principal()) p->PrepararCeldas();
+}
+
+void LlenarFiltro() {
+    if (frmPrincipal* p = Principal()) p->LlenarFiltro();
 }
 
 // The property lists of the data sheet and of the element picker are filled here, once those windows exist.
@@ -127,6 +146,12 @@ void ColocarVentanas() {
     }
 }
 
+// The first language: the one the settings name, or the built-in one of the system's language.
+void CargarPrimerIdioma() {
+    InstalarVentanasIdioma();
+    CambiarIdioma(RutaIdiomaInicial());
+}
+
 // The calculator's settings are applied here, once its windows exist.
 void AplicarOpcionesCalculadora() {}
 
@@ -145,77 +170,33 @@ bool ModoCalculadora(const QString& linea) {
 }
 
 std::vector<PasoArranque> PasosArranque(const QString& linea) {
-    const auto paso = [](const char* nombre, std::function<void()> hacer) {
-        return PasoArranque{QString::fromLatin1(nombre), std::move(hacer)};
-    };
     return {
-        paso("aplicacion", PrepararAplicacion),
-        paso("splash", [linea] { (new frmCargando)->CalledBy(linea); }),
-        paso("barra",
-             [] {
-                 Barra(0);
-                 Barra(5);
-             }),
-        paso("valores",
-             [] {
-                 IniciarValores();
-                 Barra(10);
-             }),
-        paso("conexiones", ConectarVentanas),
-        paso("ventanas", CargarVentanas),
-        paso("barra", [] { Barra(30); }),
-        paso("elementos",
-             [] {
-                 CargarElementos([] {
-                     if (frmPrincipal* p = Principal()) p->PrepararCeldas();
-                 });
-             }),
-        paso("barra",
-             [] {
-                 Barra(35);
-                 Barra(40);
-             }),
-        paso("filtro",
-             [] {
-                 if (frmPrincipal* p = Principal()) p->LlenarFiltro();
-                 Barra(45);
-             }),
-        paso("listas",
-             [] {
-                 LlenarListasPropiedades();
-                 Barra(50);
-             }),
-        paso("menus",
-             [] {
-                 EtiquetarMenus();
-                 Barra(60);
-             }),
+        Paso("aplicacion", PrepararAplicacion),
+        Paso("splash", [linea] { (new frmCargando)->CalledBy(linea); }),
+        Paso("barra", {}, {0, 5}),
+        Paso("valores", IniciarValores, {10}),
+        Paso("conexiones", ConectarVentanas),
+        Paso("ventanas", CargarVentanas),
+        Paso("barra", {}, {30}),
+        Paso("elementos", [] { CargarElementos(PrepararCeldas); }),
+        Paso("barra", {}, {35, 40}),
+        Paso("filtro", LlenarFiltro, {45}),
+        Paso("listas", LlenarListasPropiedades, {50}),
+        Paso("menus", EtiquetarMenus, {60}),
         // The language switch moves the bar to 65 and 70 on its way.
-        paso("idioma",
-             [] {
-                 InstalarVentanasIdioma();
-                 CambiarIdioma(RutaIdiomaInicial());
-             }),
-        paso("barra", [] { Barra(75); }),
-        paso("lista de idiomas",
-             [] {
-                 MostrarIdiomas();
-                 Barra(80);
-             }),
+        Paso("idioma", CargarPrimerIdioma),
+        Paso("barra", {}, {75}),
+        Paso("lista de idiomas", MostrarIdiomas, {80}),
         // Marking the flag sets the bar to 20 on its own, as after a click on a flag.
-        paso("bandera",
-             [] {
-                 MarcarBandera(NombreBanderaActual());
-                 Barra(85);
-             }),
-        paso("eventos", [] { QApplication::processEvents(); }),
-        paso("calculadora colocada", ColocarCalculadora),
-        paso("barra", [] { Barra(95); }),
-        paso("primera ventana", [linea] { MostrarPrimeraVentana(linea); }),
-        paso("barra", [] { Barra(100); }),
-        paso("ventanas colocadas", ColocarVentanas),
-        paso("opciones de la calculadora", AplicarOpcionesCalculadora),
-        paso("fin", OcultarSplash),
+        Paso("bandera", [] { MarcarBandera(NombreBanderaActual()); }, {85}),
+        Paso("eventos", [] { QApplication::processEvents(); }),
+        Paso("calculadora colocada", ColocarCalculadora),
+        Paso("barra", {}, {95}),
+        Paso("primera ventana", [linea] { MostrarPrimeraVentana(linea); }),
+        Paso("barra", {}, {100}),
+        Paso("ventanas colocadas", ColocarVentanas),
+        Paso("opciones de la calculadora", AplicarOpcionesCalculadora),
+        Paso("fin", OcultarSplash),
     };
 }
 

@@ -1,8 +1,7 @@
 #include "app/modMenus.h"
 
-#include "languages/NumeroTexto.h"
-
 #include "framework/modVentanas.h"
+#include "languages/NumeroTexto.h"
 
 #include <QAction>
 #include <QWidget>

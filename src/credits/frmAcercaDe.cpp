@@ -1,7 +1,5 @@
 #include "credits/frmAcercaDe.h"
 
-#include "languages/NumeroTexto.h"
-
 #include "core/modVersion.h"
 #include "framework/modBotones.h"
 #include "framework/modControles.h"
@@ -12,6 +10,7 @@
 #include "framework/modUnidades.h"
 #include "framework/modVentanas.h"
 #include "languages/DatosAutor.h"
+#include "languages/NumeroTexto.h"
 #include "languages/TablaTextos.h"
 
 #include <QCloseEvent>

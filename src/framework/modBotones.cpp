@@ -1,11 +1,10 @@
 #include "framework/modBotones.h"
 
-#include "languages/NumeroTexto.h"
-
 #include "framework/modComandos.h"
 #include "framework/modFuentes.h"
 #include "framework/modRecursos.h"
 #include "framework/modUnidades.h"
+#include "languages/NumeroTexto.h"
 #include "languages/TablaTextos.h"
 
 #include <QCursor>

@@ -1,7 +1,6 @@
 #include "framework/modControles.h"
 
 #include "languages/NumeroTexto.h"
-
 #include "languages/TablaTextos.h"
 
 #include <QLabel>

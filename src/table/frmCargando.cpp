@@ -1,7 +1,5 @@
 #include "table/frmCargando.h"
 
-#include "languages/NumeroTexto.h"
-
 #include "core/modVersion.h"
 #include "framework/Forma.h"
 #include "framework/modControles.h"
@@ -10,6 +8,7 @@
 #include "framework/modRecursos.h"
 #include "framework/modUnidades.h"
 #include "framework/modVentanas.h"
+#include "languages/NumeroTexto.h"
 #include "languages/TablaTextos.h"
 
 #include <QApplication>

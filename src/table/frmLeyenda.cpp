@@ -1,7 +1,5 @@
 #include "table/frmLeyenda.h"
 
-#include "languages/NumeroTexto.h"
-
 #include "framework/Forma.h"
 #include "framework/modBotones.h"
 #include "framework/modControles.h"
@@ -9,6 +7,7 @@
 #include "framework/modMarco.h"
 #include "framework/modUnidades.h"
 #include "framework/modVentanas.h"
+#include "languages/NumeroTexto.h"
 #include "languages/TablaTextos.h"
 
 #include <QCloseEvent>

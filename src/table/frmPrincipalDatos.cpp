@@ -1,13 +1,12 @@
 // The data box that follows the pointer, its captions, the filter list and the smaller controls.
 #include "table/frmPrincipal.h"
 
-#include "languages/NumeroTexto.h"
-
 #include "core/TablaElementos.h"
 #include "core/modValores.h"
 #include "framework/modFuentes.h"
 #include "framework/modRecursos.h"
 #include "framework/modUnidades.h"
+#include "languages/NumeroTexto.h"
 #include "table/modColores.h"
 #include "table/modFiltro.h"
 

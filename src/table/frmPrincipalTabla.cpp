@@ -2,14 +2,13 @@
 // bracket over groups 8 to 10 and the dotted lines to the two lower rows.
 #include "table/frmPrincipal.h"
 
-#include "languages/NumeroTexto.h"
-
 #include "core/TablaElementos.h"
 #include "framework/modFuentes.h"
 #include "framework/modMarco.h"
 #include "framework/modRecursos.h"
 #include "framework/modUnidades.h"
 #include "languages/DatosAutor.h"
+#include "languages/NumeroTexto.h"
 #include "table/LineaPunteada.h"
 #include "table/modColores.h"
 

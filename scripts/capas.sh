@@ -12,13 +12,15 @@
 # A file may include a lower layer, or its own folder at its layer or lower. So logic never reaches a window,
 # and a window never includes a window of another folder: it goes through the registry, a command or a hook
 # of the framework.
-#   scripts/capas.sh SOURCE-FOLDER LIBRARIES-FILE
-# LIBRARIES-FILE has one line per .cpp, "corvane_core core/modIni.cpp"; the build writes it as
+#   scripts/capas.sh [SOURCE-FOLDER [LIBRARIES-FILE]]      (default: src and build/test/bibliotecas.txt)
+# LIBRARIES-FILE has one line per .cpp, "corvane_core core/modIni.cpp"; configuring the build writes it as
 # bibliotecas.txt. A header takes the library of its .cpp; a header without one is logic, except in the
 # folders that hold windows only.
 set -euo pipefail
-fuentes="$1"
-bibliotecas="$2"
+raiz="$(dirname "$0")/.."
+fuentes="${1:-$raiz/src}"
+bibliotecas="${2:-$raiz/build/test/bibliotecas.txt}"
+[ -f "$bibliotecas" ] || { echo "capas: $bibliotecas is missing: configure the build first"; exit 2; }
 
 declare -A logica=([core]=0 [languages]=1 [temperature]=1 [table]=2 [calculator]=2 [analysis]=3)
 declare -A solo_ventanas=([framework]=4 [credits]=5 [app]=6)

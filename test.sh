@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds Corvane with its tests and runs the whole suite; exits non-zero on any failure.
+# Builds Corvane with its tests and runs the whole suite; exits non-zero on any failure. With CORVANE_BENCH=ON
+# the benchmarks are built too.
 set -euo pipefail
 cd "$(dirname "$0")"
-. scripts/dependencias.sh
+scripts/dependencias.sh
 scripts/formato.sh
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_TESTS=ON >/dev/null
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_TESTS=ON \
+    -DCORVANE_BENCH="${CORVANE_BENCH:-OFF}" >/dev/null
 cmake --build build/test
 cd build/test
 ctest --output-on-failure -j"$(nproc)" --timeout 300

@@ -6,8 +6,7 @@
 #   bench/arranque.sh [runs]        (default 15)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/dependencias.sh
-command -v xvfb-run >/dev/null || { echo "xvfb-run is needed (Debian package xvfb)"; exit 1; }
+CORVANE_BENCH=ON scripts/dependencias.sh
 
 corridas="${1:-15}"
 build=build/bench-arranque

@@ -1,12 +1,10 @@
 #!/usr/bin/env bash
 # Times corvane-calc as a whole process: 10,000 arithmetic lines from standard input beside bc -l on the same
 # lines, 10,000 formula lines, and one line in one process; then the parser's lines per second.
-#   bench/calculadora.sh          (needs hyperfine and bc, and libbenchmark-dev for the second part)
+#   bench/calculadora.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-for programa in hyperfine bc; do
-    command -v "$programa" >/dev/null || { echo "$programa is needed (Debian package $programa)"; exit 1; }
-done
+CORVANE_BENCH=ON scripts/dependencias.sh
 
 build=build/bench-calculadora
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVANE_TESTS=OFF -DCORVANE_BENCH=ON >/dev/null

@@ -1,13 +1,20 @@
-# Sourced by run.sh and test.sh: installs the Debian packages the build needs, only when one is missing.
-paquetes="cmake g++ ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev fonts-liberation"
-faltan=""
-for p in $paquetes; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltan="$faltan $p"
-done
-if [ -n "$faltan" ]; then
-    echo "Installing:$faltan"
-    sudo_cmd=""
-    [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
-    $sudo_cmd apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends $faltan
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs, only those that are missing; with CORVANE_BENCH set (and not
+# OFF or 0), also those of the benchmarks. run.sh, test.sh and the scripts of bench/ run it.
+set -euo pipefail
+paquetes=(cmake g++ ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev fonts-liberation)
+if [ -n "${CORVANE_BENCH:-}" ] && [ "$CORVANE_BENCH" != OFF ] && [ "$CORVANE_BENCH" != 0 ]; then
+    paquetes+=(libbenchmark-dev xvfb xauth python3 hyperfine bc)
 fi
+faltan=()
+for p in "${paquetes[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltan+=("$p")
+done
+[ ${#faltan[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${faltan[*]}"
+como_root=()
+[ "$(id -u)" -ne 0 ] && como_root=(sudo)
+"${como_root[@]}" apt-get update -qq
+# sudo starts apt-get with a clean environment: the variable goes in through env.
+"${como_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${faltan[@]}"

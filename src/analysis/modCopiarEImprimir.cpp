@@ -1,7 +1,7 @@
 #include "analysis/modCopiarEImprimir.h"
 
-#include "table/modFuentes.h"
-#include "table/modUnidades.h"
+#include "framework/modFuentes.h"
+#include "framework/modUnidades.h"
 
 #include <QFontMetricsF>
 #include <QLabel>

@@ -1,16 +1,17 @@
 #include "credits/frmAcercaDe.h"
 
-#include "credits/modEnlaces.h"
+#include "core/modVersion.h"
+#include "framework/modBotones.h"
+#include "framework/modControles.h"
+#include "framework/modEnlaces.h"
+#include "framework/modFuentes.h"
+#include "framework/modMarco.h"
+#include "framework/modRecursos.h"
+#include "framework/modUnidades.h"
+#include "framework/modVentanas.h"
 #include "languages/DatosAutor.h"
+#include "languages/NumeroTexto.h"
 #include "languages/TablaTextos.h"
-#include "table/modBotones.h"
-#include "table/modControles.h"
-#include "table/modFuentes.h"
-#include "table/modMarco.h"
-#include "table/modRecursos.h"
-#include "table/modUnidades.h"
-#include "table/modVentanas.h"
-#include "table/modVersion.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -86,7 +87,7 @@ QLabel* CrearEnlace(QWidget* padre, const char* nombre, const QRect& lugar, cons
 frmAcercaDe::frmAcercaDe(QWidget* padre) : QWidget(padre, BanderasVentanaHerramienta()) {
     setObjectName(QStringLiteral("frmAcercaDe"));
     setFixedSize(PxTamano(4860, 6045));
-    setProperty("NumeroTexto", 95);
+    PonerNumeroTexto(this, 95);
     setWindowTitle(Texto(95));
 
     CrearRotulo(this, QStringLiteral("lblTitulo"), PxRect(2280, 240, 2535, 375),
@@ -127,8 +128,8 @@ frmAcercaDe::frmAcercaDe(QWidget* padre) : QWidget(padre, BanderasVentanaHerrami
     lstTraductores_->setSortingEnabled(true);
 
     // The table places these two by their captions; the pictures sit 45 units higher.
-    CrearBoton(this, 11, 26, TipoBoton::Normal, 1560, 4740 - BajadaEtiquetaBoton);
-    CrearBoton(this, 0, 96, TipoBoton::Especial, 360, 5475 - BajadaEtiquetaBoton);
+    CrearBoton(this, ComandoVolverAcercaDe, 26, TipoBoton::Normal, 1560, 4740 - BajadaEtiquetaBoton);
+    CrearBoton(this, ComandoColaborar, 96, TipoBoton::Especial, 360, 5475 - BajadaEtiquetaBoton);
 
     CrearEnlace(this, "lblCorreo", PxRect(1800, 5480, 2895, 255), CorreoFabricante, Qt::AlignRight,
                 [] { EnviarCorreo(CorreoFabricante, QStringLiteral("Corvane"), QStringLiteral("...")); });

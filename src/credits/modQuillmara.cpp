@@ -1,8 +1,8 @@
 #include "credits/modQuillmara.h"
 
-#include "table/modRecursos.h"
-#include "table/modUnidades.h"
-#include "table/modVentanas.h"
+#include "framework/modRecursos.h"
+#include "framework/modUnidades.h"
+#include "framework/modVentanas.h"
 
 #include <QApplication>
 #include <QCursor>

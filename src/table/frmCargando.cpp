@@ -1,14 +1,15 @@
 #include "table/frmCargando.h"
 
+#include "core/modVersion.h"
+#include "framework/Forma.h"
+#include "framework/modControles.h"
+#include "framework/modFuentes.h"
+#include "framework/modMarco.h"
+#include "framework/modRecursos.h"
+#include "framework/modUnidades.h"
+#include "framework/modVentanas.h"
+#include "languages/NumeroTexto.h"
 #include "languages/TablaTextos.h"
-#include "table/Forma.h"
-#include "table/modControles.h"
-#include "table/modFuentes.h"
-#include "table/modMarco.h"
-#include "table/modRecursos.h"
-#include "table/modUnidades.h"
-#include "table/modVentanas.h"
-#include "table/modVersion.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -41,7 +42,7 @@ frmCargando::frmCargando(QWidget* padre)
     : QWidget(padre, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmCargando"));
     setFixedSize(PxTamano(3645, 1335));
-    setProperty("NumeroTexto", 164);
+    PonerNumeroTexto(this, 164);
     setWindowTitle(Texto(164));
 
     picTabla_ = Imagen(this, "picTabla", "SPLASHTABLA", 240);
@@ -83,6 +84,7 @@ void frmCargando::RefreshBar(int porcentaje) {
     anchoBarra_ = static_cast<int>(std::nearbyint(AnchoCompletoBarra * sngFactor_));
     shpBarra_->resize(Px(std::clamp(anchoBarra_, 0, static_cast<int>(AnchoCompletoBarra))), Px(kAltoBarra));
     lblPorcentaje_->setText(QString::number(porcentaje) + QStringLiteral(" %"));
+    emit BarraMovida(porcentaje);
     QApplication::processEvents();
 }
 

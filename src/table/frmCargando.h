@@ -33,6 +33,10 @@ public:
 
     static constexpr int AnchoCompletoBarra = 3405;
 
+signals:
+    // Every percentage given to the bar, in order (the start-up test follows the bar with it).
+    void BarraMovida(int porcentaje);
+
 protected:
     void paintEvent(QPaintEvent*) override;
 

@@ -1,13 +1,14 @@
 #include "table/frmLeyenda.h"
 
+#include "framework/Forma.h"
+#include "framework/modBotones.h"
+#include "framework/modControles.h"
+#include "framework/modFuentes.h"
+#include "framework/modMarco.h"
+#include "framework/modUnidades.h"
+#include "framework/modVentanas.h"
+#include "languages/NumeroTexto.h"
 #include "languages/TablaTextos.h"
-#include "table/Forma.h"
-#include "table/modBotones.h"
-#include "table/modControles.h"
-#include "table/modFuentes.h"
-#include "table/modMarco.h"
-#include "table/modUnidades.h"
-#include "table/modVentanas.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -63,7 +64,7 @@ void CrearGrupo(QWidget* ventana, const Grupo& g) {
     marco->setObjectName(QLatin1String(g.nombre));
     marco->setGeometry(PxRect(kIzquierdaGrupo, g.arriba, kAnchoGrupo, kAltoGrupo));
     marco->setFont(FuenteSansSerif());
-    marco->setProperty("NumeroTexto", g.titulo);
+    PonerNumeroTexto(marco, g.titulo);
     marco->setTitle(Texto(g.titulo));
     const QFont fuente = FuenteSansSerif();
     for (int i = 0; i < 4; ++i) {
@@ -84,11 +85,11 @@ void CrearGrupo(QWidget* ventana, const Grupo& g) {
 frmLeyenda::frmLeyenda(QWidget* padre) : QWidget(padre, BanderasVentanaHerramienta()) {
     setObjectName(QStringLiteral("frmLeyenda"));
     setFixedSize(PxTamano(4185, 5520));
-    setProperty("NumeroTexto", 100);
+    PonerNumeroTexto(this, 100);
     setWindowTitle(Texto(100));
     for (const Grupo& g : kGrupos)
         CrearGrupo(this, g);
-    CrearBoton(this, 10, 26, TipoBoton::Normal, 1200, 4800);
+    CrearBoton(this, ComandoVolverLeyenda, 26, TipoBoton::Normal, 1200, 4800);
     Ventanas().frmLeyenda = this;
 }
 

@@ -1,11 +1,11 @@
 #include "table/frmPrincipal.h"
 
 #include "core/modValores.h"
-#include "credits/modQuillmara.h"
+#include "core/modVersion.h"
+#include "framework/modGanchos.h"
+#include "framework/modUnidades.h"
+#include "framework/modVentanas.h"
 #include "table/modColores.h"
-#include "table/modUnidades.h"
-#include "table/modVentanas.h"
-#include "table/modVersion.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -45,7 +45,7 @@ frmPrincipal::frmPrincipal(QWidget* padre) : QMainWindow(padre) {
     CrearControles(cliente_);
     CrearTiraIdiomas(cliente_);
     CrearBotones(cliente_);
-    MostrarLogo(cliente_, 9420, 5700);
+    PonerLogo(cliente_, 9420, 5700);
 
     Ventanas().frmPrincipal = this;
 }
@@ -75,8 +75,7 @@ void frmPrincipal::closeEvent(QCloseEvent* e) {
         Salir();
         return;
     }
-    e->accept();
-    QuitarLogo(cliente_);
+    e->accept(); // the logo box goes with the window
     Salir();
 }
 
@@ -116,11 +115,6 @@ bool frmPrincipal::eventFilter(QObject* objeto, QEvent* e) {
     else if (clic && nombre == QLatin1String("imgIdiomas"))
         PulsarBandera(static_cast<QLabel*>(objeto));
     return false;
-}
-
-void frmPrincipal::VerDatosAvanzados(int n) {
-    // The data sheet joins here when its window exists.
-    Q_UNUSED(n);
 }
 
 } // namespace corvane

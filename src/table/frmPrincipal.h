@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TablaElementos.h"
+
 #include <QLabel>
 #include <QMainWindow>
 
@@ -33,7 +35,7 @@ public:
     // First-show work: fills the data box for element 1 and saves the group captions; runs once.
     void PrimeraPintura();
 
-    // Fills the data box for element n (1..116; others are ignored).
+    // Fills the data box for element n (1..NumeroElementos; others are ignored).
     void LlenarDatos(int n);
 
     // Shows the data box's name and weight again in the current language (a language switch).
@@ -58,7 +60,7 @@ public:
     void PonerSugerencias(const QString& titulo);
 
     // Controls, for the other subsystems and the tests.
-    QLabel* Celda(int n) const { return (n >= 1 && n <= 116) ? lbl_[n] : nullptr; }
+    QLabel* Celda(int n) const { return (n >= 1 && n <= NumeroElementos) ? lbl_[n] : nullptr; }
     QLabel* Grupo(int g) const { return (g >= 1 && g <= 18) ? lblGrupo_[g] : nullptr; }
     QWidget* Corchete(int i) const { return lneCorchete_[i]; }
     QWidget* LineaLantanidos() const;
@@ -107,10 +109,9 @@ private:
     void ElegirIdioma(QAction* entrada);
     void AbrirEnlace(QAction* entrada);
     void AbrirAyuda();
-    void VerDatosAvanzados(int n);
 
     QWidget* cliente_ = nullptr;
-    std::array<QLabel*, 117> lbl_{};
+    std::array<QLabel*, NumeroElementos + 1> lbl_{}; // slot 0 unused
     std::array<QLabel*, 19> lblGrupo_{};
     std::array<QWidget*, 3> lneCorchete_{};
     std::array<LineaPunteada*, 2> lnePunteada_{};

@@ -3,11 +3,12 @@
 
 #include "core/TablaElementos.h"
 #include "core/modValores.h"
+#include "framework/modFuentes.h"
+#include "framework/modRecursos.h"
+#include "framework/modUnidades.h"
+#include "languages/NumeroTexto.h"
 #include "table/modColores.h"
 #include "table/modFiltro.h"
-#include "table/modFuentes.h"
-#include "table/modRecursos.h"
-#include "table/modUnidades.h"
 
 #include <QComboBox>
 
@@ -36,7 +37,7 @@ QLabel* Rotulo(QWidget* padre, int numeroTexto, const char* diseno, const QRect&
     l->setGeometry(lugar);
     l->setAlignment(alineacion | Qt::AlignTop);
     l->setFont(FuenteSansSerif());
-    l->setProperty("NumeroTexto", numeroTexto);
+    PonerNumeroTexto(l, numeroTexto);
     return l;
 }
 

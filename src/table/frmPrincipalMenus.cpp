@@ -2,17 +2,19 @@
 // Internet entries.
 #include "table/frmPrincipal.h"
 
-#include "credits/modEnlaces.h"
+#include "core/modValores.h"
+#include "framework/Forma.h"
+#include "framework/modBotones.h"
+#include "framework/modComandos.h"
+#include "framework/modEnlaces.h"
+#include "framework/modGanchos.h"
+#include "framework/modRecursos.h"
+#include "framework/modUnidades.h"
+#include "framework/modVentanas.h"
 #include "languages/DatosAutor.h"
 #include "languages/EnlacesInternet.h"
-#include "languages/modAplicarTextos.h"
 #include "languages/modIdiomas.h"
-#include "table/Forma.h"
-#include "table/modBotones.h"
-#include "table/modComandos.h"
-#include "table/modRecursos.h"
-#include "table/modUnidades.h"
-#include "table/modVentanas.h"
+#include "table/modVentanasIdioma.h"
 
 #include <QAction>
 #include <QMenu>
@@ -43,20 +45,21 @@ QMenu* Submenu(QWidget* padre, const char* nombre, const char* diseno) {
 
 void frmPrincipal::CrearMenus() {
     QMenuBar* barra = menuBar();
-    const auto comando = [](int indice) { return [indice] { EjecutarBoton(indice, QString()); }; };
+    const auto comando = [](Comando indice) { return [indice] { EjecutarBoton(indice, QString()); }; };
 
     QMenu* herramientas = Submenu(barra, "mnuHerramientas", "Herramientas");
     barra->addMenu(herramientas);
     QMenu* tabla = Submenu(herramientas, "mnuHerramientasTabla", "Tabla periódica");
     herramientas->addMenu(tabla);
-    connect(Entrada(tabla, "mnuTablaTemperatura", "Temperatura"), &QAction::triggered, this, comando(4));
-    connect(Entrada(tabla, "mnuTablaLeyenda", "Leyenda"), &QAction::triggered, this, comando(2));
+    connect(Entrada(tabla, "mnuTablaTemperatura", "Temperatura"), &QAction::triggered, this,
+            comando(ComandoTemperatura));
+    connect(Entrada(tabla, "mnuTablaLeyenda", "Leyenda"), &QAction::triggered, this, comando(ComandoLeyenda));
     connect(Entrada(herramientas, "mnuHerramientasAvanzados", "Datos avanzados"), &QAction::triggered, this,
             [this] { VerDatosAvanzados(ElementoMostrado()); });
     connect(Entrada(herramientas, "mnuHerramientasGraficas", "Gráficas"), &QAction::triggered, this,
-            comando(1));
+            comando(ComandoGraficas));
     connect(Entrada(herramientas, "mnuHerramientasCalculadora", "Calculadora"), &QAction::triggered, this,
-            comando(14));
+            comando(ComandoCalculadora));
     herramientas->addSeparator();
     connect(Entrada(herramientas, "mnuHerramientasSalir", "Salir"), &QAction::triggered, this,
             [this] { Salir(); });
@@ -64,10 +67,11 @@ void frmPrincipal::CrearMenus() {
     QMenu* imprimir = Submenu(barra, "mnuImprimir", "Imprimir");
     barra->addMenu(imprimir);
     connect(Entrada(imprimir, "mnuImprimirTabla", "Tabla periódica"), &QAction::triggered, this,
-            [this] { EjecutarBoton(3, ArgumentoFiltro()); });
+            [this] { EjecutarBoton(ComandoImprimirTabla, ArgumentoFiltro()); });
     connect(Entrada(imprimir, "mnuImprimirAvanzados", "Datos avanzados"), &QAction::triggered, this,
             [this] { VerDatosAvanzados(ElementoMostrado()); });
-    connect(Entrada(imprimir, "mnuImprimirGraficas", "Gráficas"), &QAction::triggered, this, comando(1));
+    connect(Entrada(imprimir, "mnuImprimirGraficas", "Gráficas"), &QAction::triggered, this,
+            comando(ComandoGraficas));
 
     CrearMenuIdiomas();
     CrearMenuInternet();
@@ -124,16 +128,19 @@ void frmPrincipal::CrearMenuInternet() {
 
 void frmPrincipal::CrearBotones(QWidget* cliente) {
     struct Boton {
-        int indice;
+        Comando indice;
         int numeroTexto;
         TipoBoton tipo;
         int izquierda;
         int arriba;
     };
     static constexpr Boton kBotones[] = {
-        {4, 98, TipoBoton::Normal, 720, 5640},   {2, 100, TipoBoton::Normal, 2880, 5640},
-        {1, 101, TipoBoton::Normal, 5040, 5640}, {14, 150, TipoBoton::Normal, 7200, 5640},
-        {3, 99, TipoBoton::Normal, 9420, 540},   {0, 96, TipoBoton::Especial, 240, 6195},
+        {ComandoTemperatura, 98, TipoBoton::Normal, 720, 5640},
+        {ComandoLeyenda, 100, TipoBoton::Normal, 2880, 5640},
+        {ComandoGraficas, 101, TipoBoton::Normal, 5040, 5640},
+        {ComandoCalculadora, 150, TipoBoton::Normal, 7200, 5640},
+        {ComandoImprimirTabla, 99, TipoBoton::Normal, 9420, 540},
+        {ComandoColaborar, 96, TipoBoton::Especial, 240, 6195},
     };
     for (const Boton& b : kBotones)
         CrearBoton(cliente, b.indice, b.numeroTexto, b.tipo, b.izquierda, b.arriba, AnchoBoton,

@@ -3,13 +3,14 @@
 #include "table/frmPrincipal.h"
 
 #include "core/TablaElementos.h"
+#include "framework/modFuentes.h"
+#include "framework/modMarco.h"
+#include "framework/modRecursos.h"
+#include "framework/modUnidades.h"
 #include "languages/DatosAutor.h"
+#include "languages/NumeroTexto.h"
 #include "table/LineaPunteada.h"
 #include "table/modColores.h"
-#include "table/modFuentes.h"
-#include "table/modMarco.h"
-#include "table/modRecursos.h"
-#include "table/modUnidades.h"
 
 #include <QDate>
 #include <QEvent>
@@ -77,7 +78,8 @@ struct Lugar {
 };
 
 Lugar LugarDe(int n) {
-    static constexpr int kInicioPeriodo[] = {1, 3, 11, 19, 37, 55, 87, 117};
+    // First atomic number of each period; the last entry closes period 7 after the last element.
+    static constexpr int kInicioPeriodo[] = {1, 3, 11, 19, 37, 55, 87, NumeroElementos + 1};
     int p = 1;
     while (n >= kInicioPeriodo[p])
         ++p;
@@ -214,7 +216,7 @@ void frmPrincipal::CrearPeriodos(QWidget* cliente) {
          {std::tuple{"Lantánidos", 102, 4605}, std::tuple{"Actínidos", 103, 5055}}) {
         QLabel* l = Etiqueta(cliente, QString::fromUtf8(texto), PxRect(120, arriba, 1515, 330), fuenteSeries,
                              ::Qt::AlignRight | ::Qt::AlignTop, kGris);
-        l->setProperty("NumeroTexto", numero);
+        PonerNumeroTexto(l, numero);
     }
 
     const QColor violeta(208, 0, 208);

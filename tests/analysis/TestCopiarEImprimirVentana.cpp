@@ -1,7 +1,7 @@
 #include "support/VentanaPrueba.h"
 
 #include "analysis/modCopiarEImprimir.h"
-#include "table/modFuentes.h"
+#include "framework/modFuentes.h"
 
 #include <QLabel>
 #include <QPainter>

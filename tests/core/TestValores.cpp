@@ -1,28 +1,53 @@
 #include "core/TablaElementos.h"
+#include "core/modIni.h"
 #include "core/modValores.h"
+#include "languages/modIdiomas.h"
 #include "support/Soporte.h"
+#include "temperature/ReglasTermometro.h"
+#include "temperature/modTemperatura.h"
+
+#include <array>
 
 namespace corvane {
 namespace {
 
 class ValoresPrueba : public testing::TestWithParam<const char*> {};
 
-TEST_P(ValoresPrueba, IniciarValoresDejaElEstadoDeArranque) {
+// The program comes up at 29 ºC on a thermometer from -273 to 6000 ºC: caesium (28,7) has just melted and
+// gallium (29,8) not yet.
+TEST_P(ValoresPrueba, ElProgramaArrancaA29GradosCelsius) {
     prueba::ProgramaTemporal programa{QString::fromLatin1(GetParam())};
-    EXPECT_EQ(SeparadorDecimal, QString::fromLatin1(GetParam()));
-    EXPECT_EQ(UnidadActual, QString::fromUtf8(" ºC"));
-    EXPECT_EQ(UnidadActual.size(), 3);
-    EXPECT_EQ(SufijoPeso, " uma");
-    EXPECT_EQ(SufijoDensidad, " g/cm^3");
-    EXPECT_EQ(SufijoRadio, QString::fromUtf8(" Å"));
-    EXPECT_EQ(SufijoPotencial, " V");
-    EXPECT_EQ(SufijoElectronegatividad, "Escala Pauling");
-    EXPECT_EQ(TemperaturaActual, "29");
-    EXPECT_EQ(TemperaturaMinima, "-273");
-    EXPECT_EQ(TemperaturaMaxima, "6000");
-    EXPECT_EQ(IntervaloTemperatura, 6273);
-    EXPECT_EQ(CarpetaPrograma, programa.Carpeta());
-    EXPECT_EQ(CarpetaIdiomas, programa.Carpeta() + "Languages.Idiomas/");
+    const struct {
+        int numero;
+        EstadoMateria estado;
+    } estados[] = {
+        {1, EstadoMateria::Gas},        {26, EstadoMateria::Solido},  {31, EstadoMateria::Solido},
+        {35, EstadoMateria::Liquido},   {55, EstadoMateria::Liquido}, {80, EstadoMateria::Liquido},
+        {104, EstadoMateria::SinDatos},
+    };
+    for (const auto& e : estados)
+        EXPECT_EQ(EstadoDe(TablaElementos[e.numero]), e.estado) << e.numero;
+
+    const AspectoTermometro aspecto = AspectoActual();
+    EXPECT_EQ(aspecto.unidad, UnidadCelsius);
+    EXPECT_EQ(aspecto.escala, (std::array<QString, 4>{"6000", "4000", "2000", "0"}));
+    EXPECT_EQ(AplicarTextoTemperatura("7000"), "6000");
+    EXPECT_EQ(AplicarTextoTemperatura("-300"), "-273");
+    // A typed 29 fills (29 + 273) / 6273 of the bore.
+    EXPECT_NEAR(DibujarTermometro("29", 3135, 0).alto, 302.0 / 6273 * 3135, 1e-9);
+}
+
+// The program's files live in its own folder: a language file there is found, and settings go to its
+// Opciones.ini.
+TEST_P(ValoresPrueba, LosArchivosEstanEnLaCarpetaDelPrograma) {
+    prueba::ProgramaTemporal programa{QString::fromLatin1(GetParam())};
+    prueba::EscribirArchivo(programa.Carpeta() + "Languages.Idiomas/KXPrueba.ini", "[LANGUAGE]\n1=Prueba\n");
+    const QList<ArchivoIdioma> idiomas = ListarIdiomas();
+    ASSERT_EQ(idiomas.size(), 1);
+    EXPECT_EQ(idiomas.front().nombre, "KXPrueba");
+
+    ASSERT_TRUE(EscribirIni(ArchivoOpciones, "GENERAL", "Idioma", "KXPrueba.ini"));
+    EXPECT_TRUE(prueba::LeerArchivo(programa.Carpeta() + "Opciones.ini").contains("Idioma=KXPrueba.ini"));
 }
 
 // Values show as stored, with the user's separator, followed by their suffix; "--" keeps the suffix.

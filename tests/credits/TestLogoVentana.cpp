@@ -1,8 +1,8 @@
 #include "support/VentanaPrueba.h"
 
 #include "credits/modQuillmara.h"
-#include "table/modRecursos.h"
-#include "table/modVentanas.h"
+#include "framework/modRecursos.h"
+#include "framework/modVentanas.h"
 
 #include <QLabel>
 #include <QTest>
@@ -69,13 +69,12 @@ TEST_F(Logo, SeColoreaConElPunteroYSeApagaAlSalir) {
     EXPECT_EQ(caja->pixmap().toImage(), LogoMezcla(color, gris, 25));
     QTest::mouseMove(caja, QPoint(61, 21)); // a second move starts no second fade
     EXPECT_EQ(NivelColor(&ventana), 25);
-    QTRY_COMPARE_WITH_TIMEOUT(NivelColor(&ventana), 100, 2000);
-    QTest::qWait(250);
-    EXPECT_EQ(NivelColor(&ventana), 100);
+    ASSERT_TRUE(Esperar([&] { return NivelColor(&ventana) == 100; }, 2000)) << NivelColor(&ventana);
+    EXPECT_FALSE(Esperar([&] { return NivelColor(&ventana) != 100; }, 250)) << "the colour must stay";
     EXPECT_EQ(caja->pixmap().toImage(), color);
 
     QTest::mouseMove(&ventana, QPoint(10, 10));
-    QTRY_COMPARE_WITH_TIMEOUT(NivelColor(&ventana), -1, 2000);
+    ASSERT_TRUE(Esperar([&] { return NivelColor(&ventana) == -1; }, 2000)) << NivelColor(&ventana);
     EXPECT_EQ(caja->pixmap().toImage(), gris);
 
     QWidget acerca;

@@ -1,12 +1,12 @@
 #include "support/VentanaPrueba.h"
 
-#include "GrabadorEnlaces.h"
 #include "credits/frmAcercaDe.h"
-#include "credits/modEnlaces.h"
+#include "framework/modBotones.h"
+#include "framework/modEnlaces.h"
+#include "framework/modVentanas.h"
 #include "languages/DatosAutor.h"
 #include "languages/TablaTextos.h"
-#include "table/modBotones.h"
-#include "table/modVentanas.h"
+#include "support/GrabadorEnlaces.h"
 
 #include <QLabel>
 #include <QListWidget>

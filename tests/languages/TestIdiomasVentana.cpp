@@ -2,8 +2,9 @@
 
 #include "core/modIni.h"
 #include "credits/frmAcercaDe.h"
-#include "credits/modEnlaces.h"
+#include "framework/modEnlaces.h"
 #include "languages/DatosAutor.h"
+#include "languages/NumeroTexto.h"
 #include "languages/TablaTextos.h"
 
 #include <QComboBox>
@@ -51,7 +52,7 @@ protected:
     }
     QString Rotulo97() const {
         for (QLabel* l : ventana->findChildren<QLabel*>())
-            if (l->property("NumeroTexto").toInt() == 97) return l->text();
+            if (NumeroTextoDe(l) == 97) return l->text();
         return {};
     }
     QStringList Lineas(QListWidget* lista) const {

@@ -1,7 +1,9 @@
 #include "support/VentanaPrueba.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 namespace corvane::prueba {
@@ -61,6 +63,15 @@ void VentanaPrueba::EsperarMensajes(int cuantos) {
 
 const QStringList& VentanaPrueba::Mensajes() const {
     return vigilante->mensajes;
+}
+
+bool VentanaPrueba::Esperar(const std::function<bool()>& condicion, int milisegundos) {
+    const QDeadlineTimer plazo(milisegundos);
+    while (!condicion()) {
+        if (plazo.hasExpired()) return false;
+        QTest::qWait(5);
+    }
+    return true;
 }
 
 void ProcesarEventos() {

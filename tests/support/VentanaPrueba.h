@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace corvane::prueba {
@@ -20,6 +21,11 @@ protected:
     const QStringList& Mensajes() const;
 
     ProgramaTemporal& Programa() { return *programa_; }
+
+    // Lets events (timers included) run until `condicion` holds or `milisegundos` have passed, and says
+    // whether it held: ASSERT_TRUE(Esperar([&] { return ventana.isVisible(); })). Qt's QTRY macros cannot
+    // take its place in a test body, where they return without recording their failure.
+    static bool Esperar(const std::function<bool()>& condicion, int milisegundos = 5000);
 
 private:
     std::unique_ptr<ProgramaTemporal> programa_;

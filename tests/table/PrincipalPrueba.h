@@ -1,14 +1,15 @@
 #pragma once
 
+#include "app/modMenus.h"
 #include "core/modValores.h"
+#include "framework/modAplicarTextos.h"
+#include "framework/modFuentes.h"
 #include "languages/VentanasIdioma.h"
-#include "languages/modAplicarTextos.h"
 #include "languages/modIdiomas.h"
 #include "support/VentanaPrueba.h"
 #include "table/frmPrincipal.h"
 #include "table/modColores.h"
-#include "table/modFuentes.h"
-#include "table/modMenus.h"
+#include "table/modVentanasIdioma.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "PrincipalPrueba.h"
 #include "analysis/modAyuda.h"
-#include "credits/GrabadorEnlaces.h"
+#include "support/GrabadorEnlaces.h"
 
 #include <QAction>
 #include <QDir>

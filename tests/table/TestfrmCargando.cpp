@@ -1,9 +1,10 @@
 #include "support/VentanaPrueba.h"
 
+#include "core/modVersion.h"
+#include "framework/modVentanas.h"
+#include "languages/NumeroTexto.h"
 #include "languages/TablaTextos.h"
 #include "table/frmCargando.h"
-#include "table/modVentanas.h"
-#include "table/modVersion.h"
 
 #include <QLabel>
 
@@ -60,13 +61,8 @@ TEST_F(Cargando, LaImagenDependeDeQuienLoLlama) {
 TEST_F(Cargando, TituloTamanoYRegistro) {
     EXPECT_EQ(Rotulo("lblTitulo")->text(), "Corvane " + VersionPrograma());
     EXPECT_EQ(splash.size(), QSize(243, 89));
-    EXPECT_EQ(splash.property("NumeroTexto").toInt(), 164);
+    EXPECT_EQ(NumeroTextoDe(&splash), 164);
     EXPECT_EQ(Ventanas().frmCargando, &splash);
-}
-
-TEST(Version, MayorPuntoMenorYRevision) {
-    EXPECT_EQ(TextoVersion(6, 0, 0), "6.00");
-    EXPECT_EQ(TextoVersion(1, 2, 3), "1.23");
 }
 
 } // namespace

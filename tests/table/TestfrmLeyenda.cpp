@@ -1,11 +1,12 @@
 #include "support/VentanaPrueba.h"
 
+#include "framework/Forma.h"
+#include "framework/modBotones.h"
+#include "framework/modComandos.h"
+#include "framework/modVentanas.h"
+#include "languages/NumeroTexto.h"
 #include "languages/TablaTextos.h"
-#include "table/Forma.h"
 #include "table/frmLeyenda.h"
-#include "table/modBotones.h"
-#include "table/modComandos.h"
-#include "table/modVentanas.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -51,8 +52,8 @@ TEST_F(Leyenda, MuestrasColoresYNombres) {
             EXPECT_EQ(rotulo->y(), arribas[i % 4]);
         }
     }
-    EXPECT_EQ(leyenda.findChild<QGroupBox*>("fraEstado")->property("NumeroTexto").toInt(), 76);
-    EXPECT_EQ(leyenda.findChild<QGroupBox*>("fraCaracter")->property("NumeroTexto").toInt(), 81);
+    EXPECT_EQ(NumeroTextoDe(leyenda.findChild<QGroupBox*>("fraEstado")), 76);
+    EXPECT_EQ(NumeroTextoDe(leyenda.findChild<QGroupBox*>("fraCaracter")), 81);
     EXPECT_EQ(leyenda.size(), QSize(279, 368));
 }
 
@@ -71,7 +72,7 @@ TEST_F(Leyenda, CerrarOcultaYElComandoLaTraeAlBordeDerecho) {
     EXPECT_FALSE(leyenda.isVisible());
     EXPECT_EQ(Ventanas().frmLeyenda, &leyenda);
 
-    EjecutarBoton(2, "");
+    EjecutarBoton(ComandoLeyenda, "");
     EXPECT_TRUE(leyenda.isVisible());
     const QRect pantalla = leyenda.screen()->geometry();
     EXPECT_EQ(leyenda.frameGeometry().right(), pantalla.right());
@@ -82,7 +83,7 @@ TEST_F(Leyenda, CerrarOcultaYElComandoLaTraeAlBordeDerecho) {
     QTest::mouseClick(lblBoton(&leyenda, 10), Qt::LeftButton);
     EXPECT_FALSE(leyenda.isVisible());
     // Hidden under the pointer, the button does not come back lit.
-    EjecutarBoton(2, "");
+    EjecutarBoton(ComandoLeyenda, "");
     EXPECT_EQ(TagBoton(&leyenda, 10), "NormalOff");
 }
 

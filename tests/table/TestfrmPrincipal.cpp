@@ -1,6 +1,8 @@
 #include "table/PrincipalPrueba.h"
 
+#include "framework/modGanchos.h"
 #include "languages/DatosAutor.h"
+#include "languages/NumeroTexto.h"
 #include "languages/TablaTextos.h"
 
 #include <QComboBox>
@@ -79,6 +81,20 @@ TEST_F(Principal, ElPunteroLlenaLaCajaDeDatos) {
     EXPECT_EQ(ventana->DatosNombre()->text(), "Chlorine");
     EXPECT_EQ(ventana->DatosNombre()->palette().color(QPalette::WindowText), QColor(Qt::white));
     EXPECT_EQ(ventana->DatosSimbolo()->palette().color(QPalette::WindowText), QColor(Qt::white));
+}
+
+// A left press on a cell, and both "Datos avanzados" entries, ask for the data sheet of their element
+// through the hook the data sheet sets; the entries take the element the data box shows.
+TEST_F(Principal, LaCeldaYElMenuPidenLosDatosAvanzados) {
+    std::vector<int> pedidos;
+    EstablecerVerDatosAvanzados([&](int n) { pedidos.push_back(n); });
+    QTest::mousePress(ventana->Celda(26), Qt::RightButton);
+    QTest::mousePress(ventana->Celda(26), Qt::LeftButton);
+    Apuntar(8);
+    Menu("mnuHerramientasAvanzados")->trigger();
+    Menu("mnuImprimirAvanzados")->trigger();
+    EstablecerVerDatosAvanzados({});
+    EXPECT_EQ(pedidos, (std::vector<int>{26, 8, 8}));
 }
 
 // A click on any group label switches to the numbers 1 to 18 (all labels shown, no bracket); another brings
@@ -160,8 +176,7 @@ TEST_F(Principal, UnCambioDeIdiomaRetitulaLaVentana) {
     const auto rotulo = [this](const char* diseno) {
         return [this, diseno] {
             for (QLabel* l : ventana->findChildren<QLabel*>())
-                if (l->property("NumeroTexto").toInt() == QString::fromLatin1(diseno).toInt())
-                    return l->text();
+                if (NumeroTextoDe(l) == QString::fromLatin1(diseno).toInt()) return l->text();
             return QString();
         };
     };

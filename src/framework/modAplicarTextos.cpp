@@ -1,0 +1,113 @@
+#include "framework/modAplicarTextos.h"
+
+#include "core/TablaElementos.h"
+#include "framework/modBotones.h"
+#include "framework/modVentanas.h"
+#include "languages/NumeroTexto.h"
+#include "languages/TablaTextos.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+
+namespace corvane {
+
+namespace {
+
+const QString kSeparador = QStringLiteral("- - - - - - -");
+
+// The text number an entry names, or 0 when it names none.
+int NumeroDe(const QVariant& v) {
+    bool ok = false;
+    const int n = v.toInt(&ok);
+    return ok ? n : 0;
+}
+
+void PonerTexto(QObject* objeto, const char* propiedad, int n) {
+    if (n >= 1 && n <= NumeroTextos) objeto->setProperty(propiedad, Texto(n));
+}
+
+// The caption a control shows: a group box's or menu's title, any other control's text.
+const char* PropiedadTitulo(const QObject* control) {
+    return control->metaObject()->indexOfProperty("title") >= 0 ? "title" : "text";
+}
+
+bool EsListaTraducible(const QWidget* w) {
+    if (qobject_cast<const QComboBox*>(w)) return true;
+    if (!qobject_cast<const QListWidget*>(w)) return false;
+    static const QStringList kFijas = {QStringLiteral("lstOperaciones"), QStringLiteral("lstLista"),
+                                       QStringLiteral("lstTraductores"), QStringLiteral("lstElementos")};
+    return !kFijas.contains(w->objectName());
+}
+
+void AplicarControl(QWidget* w) {
+    if (const auto numero = NumeroTextoDe(w)) {
+        PonerTexto(w, PropiedadTitulo(w), *numero);
+    } else if (w->objectName().size() == 3 && w->property("Indice").isValid()) {
+        const int n = w->property("Indice").toInt();
+        if (n >= 1 && n <= NumeroElementos)
+            w->setToolTip(QString::number(n) + QStringLiteral(".- ") + TablaElementos[n].Nombre);
+    } else if (EsListaTraducible(w)) {
+        TraducirLista(w);
+    }
+}
+
+void AplicarVentana(QWidget* ventana) {
+    if (const auto titulo = NumeroTextoDe(ventana)) PonerTexto(ventana, "windowTitle", *titulo);
+    for (QWidget* w : ventana->findChildren<QWidget*>())
+        AplicarControl(w);
+    for (QAction* a : ventana->findChildren<QAction*>())
+        if (const auto numero = NumeroTextoDe(a)) PonerTexto(a, "text", *numero);
+    CargarImagenesBotones(ventana);
+}
+
+void TraducirCombo(QComboBox* combo) {
+    const int s = combo->currentIndex();
+    {
+        const QSignalBlocker bloqueo(combo);
+        for (int i = 0; i < combo->count(); ++i) {
+            const QVariant numero = combo->itemData(i, Qt::UserRole);
+            if (!numero.isValid()) continue;
+            const int n = NumeroDe(numero);
+            combo->setItemText(i, n == 0 ? kSeparador : Texto(n));
+        }
+        combo->setCurrentIndex(-1);
+    }
+    combo->setCurrentIndex(s == -1 ? 0 : s);
+}
+
+void TraducirListaSimple(QListWidget* lista) {
+    const int s = lista->currentRow();
+    const bool sencilla = lista->selectionMode() == QAbstractItemView::SingleSelection;
+    const auto orden = sencilla ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
+    {
+        const QSignalBlocker bloqueo(lista);
+        for (int i = 0; i < lista->count(); ++i) {
+            QListWidgetItem* entrada = lista->item(i);
+            const QVariant numero = entrada->data(Qt::UserRole);
+            if (!numero.isValid()) continue;
+            const int n = NumeroDe(numero);
+            entrada->setText(n == 0 ? kSeparador : Texto(n));
+        }
+        lista->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
+    }
+    if (lista->count() > 0) lista->setCurrentRow(s == -1 ? 0 : s, orden);
+}
+
+} // namespace
+
+void TraducirLista(QWidget* lista) {
+    if (auto* combo = qobject_cast<QComboBox*>(lista))
+        TraducirCombo(combo);
+    else if (auto* simple = qobject_cast<QListWidget*>(lista))
+        TraducirListaSimple(simple);
+}
+
+void AplicarTextos() {
+    for (QWidget* ventana : Ventanas().Todas())
+        AplicarVentana(ventana);
+    QApplication::processEvents();
+}
+
+} // namespace corvane

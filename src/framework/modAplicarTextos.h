@@ -1,0 +1,27 @@
+#pragma once
+
+class QWidget;
+
+namespace corvane {
+
+// Carrying the current language into the windows. Widgets name the text they show by number
+// (languages/NumeroTexto.h); entries of combo and list boxes carry theirs in Qt::UserRole, 0 for a separator.
+
+// Walks every window of the registry, with all its controls and menu entries:
+// - a text number from 1 to 175 sets the caption (title of a window, group box or menu, text of any other
+//   control); other numbers leave it alone;
+// - an element cell (a control named with three characters, its atomic number in "Indice") gets the tool tip
+//   "26.- Iron";
+// - button pictures and captions get their picture again and the hand cursor;
+// - every combo box, and every list box but lstOperaciones, lstLista, lstTraductores and lstElementos, is
+//   rebuilt by TraducirLista.
+// Then lets pending events run so the windows repaint.
+void AplicarTextos();
+
+// Rewrites each entry of a QComboBox or QListWidget from its text number ("- - - - - - -" for 0), keeping
+// ticks and selection, then selects the previous position (0 when there was none). The list's selection
+// signal (currentIndexChanged / currentRowChanged) is sent once afterwards even when the position is the
+// same, so the list's own handler runs as after a user's choice. Entries without a number are left alone.
+void TraducirLista(QWidget* lista);
+
+} // namespace corvane

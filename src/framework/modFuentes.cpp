@@ -1,0 +1,26 @@
+#include "framework/modFuentes.h"
+
+#include <cmath>
+
+namespace corvane {
+
+void SustituirFuentes() {
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}
+
+QFont Fuente(const QString& nombre, double puntos, bool negrita) {
+    // Sizes are fixed in pixels at 96 per inch, as the layout is, so a screen's own dots per inch cannot make
+    // a caption outgrow its place.
+    QFont f(nombre);
+    f.setPixelSize(static_cast<int>(std::nearbyint(puntos * 96.0 / 72.0)));
+    f.setBold(negrita);
+    return f;
+}
+
+QFont FuenteSansSerif(double puntos, bool negrita) {
+    return Fuente(QStringLiteral("MS Sans Serif"), puntos, negrita);
+}
+
+} // namespace corvane

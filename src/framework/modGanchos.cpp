@@ -1,0 +1,26 @@
+#include "framework/modGanchos.h"
+
+namespace corvane {
+
+namespace {
+std::function<void(int)> verDatosAvanzados;
+ConstructorLogo constructorLogo;
+} // namespace
+
+void VerDatosAvanzados(int n) {
+    if (verDatosAvanzados) verDatosAvanzados(n);
+}
+
+void EstablecerVerDatosAvanzados(std::function<void(int n)> hacer) {
+    verDatosAvanzados = std::move(hacer);
+}
+
+void PonerLogo(QWidget* ventana, int izquierda, int arriba) {
+    if (constructorLogo) constructorLogo(ventana, izquierda, arriba);
+}
+
+void EstablecerConstructorLogo(ConstructorLogo construir) {
+    constructorLogo = std::move(construir);
+}
+
+} // namespace corvane

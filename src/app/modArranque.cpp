@@ -1,5 +1,6 @@
 #include "app/modArranque.h"
 
+#include "analysis/modImprimirTabla.h"
 #include "app/modMenus.h"
 #include "core/TablaElementos.h"
 #include "core/modValores.h"
@@ -60,6 +61,7 @@ void PrepararAplicacion() {
 void ConectarVentanas() {
     EstablecerConstructorLogo(
         [](QWidget* ventana, int izquierda, int arriba) { MostrarLogo(ventana, izquierda, arriba); });
+    InstalarImprimirTabla();
 }
 
 // Every window once, hidden; a window that fails to build is left out and the others still come.

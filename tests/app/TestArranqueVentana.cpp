@@ -1,8 +1,11 @@
+#include "support/PaginaPdf.h"
 #include "support/VentanaPrueba.h"
 
+#include "analysis/modImpresora.h"
 #include "app/modArranque.h"
 #include "core/modIni.h"
 #include "core/modValores.h"
+#include "framework/modBotones.h"
 #include "framework/modGanchos.h"
 #include "framework/modVentanas.h"
 #include "languages/VentanasIdioma.h"
@@ -11,10 +14,12 @@
 #include "table/frmPrincipal.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
 #include <QScreen>
+#include <QTest>
 
 #include <stdexcept>
 
@@ -73,6 +78,7 @@ protected:
         EstablecerConstructorLogo({});
         SustituirIdiomaSistema(std::nullopt);
         SoloCalculadora = false;
+        RestablecerServicioImpresion();
         VentanaPrueba::TearDown();
     }
 
@@ -200,6 +206,36 @@ TEST_P(ArranqueModo, LaCalculadoraOLaTabla) {
 
 INSTANTIATE_TEST_SUITE_P(Lineas, ArranqueModo, testing::ValuesIn(kModos),
                          [](const testing::TestParamInfo<CasoModo>& info) { return info.param.nombre; });
+
+// "Imprimir" > "Tabla periódica" prints exactly the page of the "Imprimir tabla" button, with a filter entry
+// chosen and with none.
+TEST_F(Arranque, ElMenuImprimeLaTablaComoElBoton) {
+    if (!prueba::PaginaPdf::HayPoppler()) GTEST_SKIP() << "pdftoppm, pdftotext or pdffonts is missing";
+    QStringList archivos;
+    EstablecerServicioImpresion({[] { return false; },
+                                 [&](QWidget*) {
+                                     archivos
+                                         << Programa().Carpeta() + QString::number(archivos.size()) + ".pdf";
+                                     return archivos.last();
+                                 }});
+    Arrancar(QString());
+    frmPrincipal* principal = Principal();
+    ASSERT_NE(principal, nullptr);
+
+    for (const int filtro : {3, -1}) {
+        archivos.clear();
+        principal->Filtro()->setCurrentIndex(filtro);
+        principal->findChild<QAction*>("mnuImprimirTabla")->trigger();
+        QTest::mouseClick(lblBoton(principal, ComandoImprimirTabla), Qt::LeftButton);
+        ASSERT_EQ(archivos.size(), 2) << filtro;
+        const prueba::PaginaPdf menu(archivos[0]), boton(archivos[1]);
+        ASSERT_TRUE(menu.Leida() && boton.Leida());
+        EXPECT_TRUE(menu.Imagen() == boton.Imagen()) << filtro;
+        // The position reached the page: "Metals" titles it; with none there is no legend.
+        EXPECT_EQ(menu.Texto().contains("Metals"), filtro == 3);
+        EXPECT_EQ(menu.Texto().contains("LETTER'S COLOR"), filtro == 3);
+    }
+}
 
 // Where the windows go: the calculator a fifth of the way across; the temperature window halfway between the
 // screen's left edge and the main window; the legend's right edge halfway between the main window's and the

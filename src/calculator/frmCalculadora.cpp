@@ -105,7 +105,8 @@ QWidget* frmCalculadora::CrearCliente() {
     txtEntrada_->setObjectName(QStringLiteral("txtEntrada"));
     txtEntrada_->setGeometry(PxRect(480, 2355, 3495, 330));
     txtEntrada_->installEventFilter(this);
-    connect(txtEntrada_, &QLineEdit::textEdited, this, [this] { LeerEntrada(); });
+    // Text may come without the focus (a drop); a caret moved without it is the focus leaving.
+    connect(txtEntrada_, &QLineEdit::textEdited, this, [this] { LeerEntrada(true); });
     connect(txtEntrada_, &QLineEdit::cursorPositionChanged, this, [this] { LeerEntrada(); });
     connect(txtEntrada_, &QLineEdit::selectionChanged, this, [this] { LeerEntrada(); });
 

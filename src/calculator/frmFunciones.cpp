@@ -316,7 +316,8 @@ bool frmFunciones::eventFilter(QObject* objeto, QEvent* e) {
     }
     // Typed characters only: editing keys and shortcuts (a paste among them) pass.
     const QString texto = tecla->text();
-    if (texto.size() != 1 || !texto[0].isPrint()) return false;
+    const auto atajo = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (texto.size() != 1 || !texto[0].isPrint() || (tecla->modifiers() & atajo)) return false;
     const char16_t c = texto[0].unicode();
     char16_t filtrada = c;
     if (objeto == txtNombre_)

@@ -73,7 +73,15 @@ void frmElementos::LlenarPropiedades() {
     cboPropiedades_->setCurrentIndex(0);
 }
 
+void frmElementos::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (pendiente_) Ordenar();
+}
+
+// A hidden picker ranks when it is shown: start-up and language switches cost it nothing until then.
 void frmElementos::Ordenar() {
+    pendiente_ = !isVisible();
+    if (pendiente_) return;
     const auto resultado = OrdenarPorPropiedad(cboPropiedades_->currentIndex());
     if (!resultado) return;
     lstElementos_->clear();

@@ -17,7 +17,8 @@ class frmElementos : public QWidget {
 public:
     explicit frmElementos(QWidget* padre = nullptr);
 
-    // The property chooser's 19 entries, each with its text number, then the first chosen (which ranks).
+    // The property chooser's 19 entries, each with its text number, then the first chosen (which ranks, at
+    // the latest when the picker is shown).
     void LlenarPropiedades();
 
     QListWidget* lstElementos() const { return lstElementos_; }
@@ -25,6 +26,7 @@ public:
     QLabel* lblUnidad() const { return lblUnidad_; }
 
 protected:
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* e) override;
 
@@ -34,6 +36,7 @@ private:
     QListWidget* lstElementos_ = nullptr;
     QComboBox* cboPropiedades_ = nullptr;
     QLabel* lblUnidad_ = nullptr;
+    bool pendiente_ = false; // a ranking asked for while hidden
 };
 
 } // namespace corvane

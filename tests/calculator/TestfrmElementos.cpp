@@ -38,11 +38,13 @@ TEST_F(Elementos, DobleClicAnadeElSimboloEIntroEvalua) {
 
 TEST_F(Elementos, OtraPropiedadOrdenaYMuestraSuUnidad) {
     elementos->cboPropiedades()->setCurrentIndex(8); // density
+    EXPECT_EQ(elementos->lstElementos()->count(), 0) << "hidden, it ranks once shown";
+    MostrarSelectorElementos(true);
     QListWidget* lista = elementos->lstElementos();
     ASSERT_EQ(lista->count(), NumeroElementos);
     EXPECT_EQ(lista->item(0)->data(Qt::UserRole).toInt(), 1) << "hydrogen is the lightest";
     EXPECT_TRUE(lista->item(NumeroElementos - 1)->text().startsWith("[--]"));
-    EXPECT_FALSE(elementos->lblUnidad()->isHidden());
+    EXPECT_TRUE(elementos->lblUnidad()->isVisible());
     EXPECT_TRUE(elementos->lblUnidad()->text().startsWith("En"))
         << elementos->lblUnidad()->text().toStdString();
     elementos->cboPropiedades()->setCurrentIndex(3); // group

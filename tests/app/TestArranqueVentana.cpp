@@ -219,7 +219,13 @@ TEST_P(ArranqueModo, LaCalculadoraOLaTabla) {
     EXPECT_TRUE(Universal().ConstExists("pi")) << "a first start";
     EXPECT_EQ(r.frmCalculadora->findChild<QAction*>("mnuArchivo")->text(), "File") << "its menus' texts";
 
-    if (!c.soloCalculadora) {
+    if (c.soloCalculadora) {
+        r.frmCalculadora->findChild<QAction*>("mnuHerramientasTabla")->trigger();
+        EXPECT_TRUE(Principal()->isVisible()) << "the calculator's \"Tabla periódica\"";
+        EXPECT_EQ(Principal()->DatosNumero()->text(), "1") << "with its first-paint work";
+        Principal()->close();
+        EXPECT_FALSE(Principal()->isVisible()) << "in calculator mode the table only steps aside";
+    } else {
         EjecutarBoton(ComandoCalculadora); // the main window's "Calculadora"
         EXPECT_TRUE(r.frmCalculadora->isVisible());
         EXPECT_TRUE(r.frmFunciones->isVisible());

@@ -1,6 +1,8 @@
 #include "PruebaVentanaCalculadora.h"
 
 #include "core/TextoNumero.h"
+#include "framework/modGanchos.h"
+#include "support/GrabadorEnlaces.h"
 
 #include <QAction>
 #include <QSignalSpy>
@@ -200,6 +202,35 @@ TEST_F(Calculadora, CerrarYSalirEnLosDosModos) {
     salir->trigger();
     EXPECT_EQ(terminado, 3);
     Ventanas().frmPrincipal = nullptr;
+}
+
+// "Herramientas" and "Ayuda" reach the other windows through the hooks, the dispatcher and the registry.
+TEST_F(Calculadora, HerramientasYAyuda) {
+    QList<int> datos;
+    EstablecerVerDatosAvanzados([&](int n) { datos << n; });
+    int tabla = 0;
+    EstablecerMostrarTablaPeriodica([&] { ++tabla; });
+    int graficas = 0;
+    RegistrarComando(ComandoGraficas, [&](const QString&) { ++graficas; });
+    QWidget acerca;
+    Ventanas().frmAcercaDe = &acerca;
+    prueba::EscribirArchivo(Programa().Carpeta() + "Corvane.chm", "x");
+    prueba::GrabadorEnlaces grabador;
+
+    for (const char* entrada : {"mnuHerramientasTabla", "mnuHerramientasAvanzados", "mnuHerramientasGraficas",
+                                "mnuAyudaAyuda", "mnuAyudaAcercaDe"})
+        calculadora->findChild<QAction*>(entrada)->trigger();
+    EXPECT_EQ(tabla, 1);
+    EXPECT_EQ(datos, QList<int>({1}));
+    EXPECT_EQ(graficas, 1);
+    ASSERT_EQ(grabador.abiertas.size(), 1);
+    EXPECT_EQ(grabador.abiertas[0].toLocalFile(), Programa().Carpeta() + "Corvane.chm");
+    EXPECT_TRUE(acerca.isVisible());
+
+    Ventanas().frmAcercaDe = nullptr;
+    QuitarComando(ComandoGraficas);
+    EstablecerMostrarTablaPeriodica({});
+    EstablecerVerDatosAvanzados({});
 }
 
 // "En primer plano" keeps the three windows above the others, and is remembered.

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <utility>
+
 namespace corvane {
 
 namespace {
@@ -73,7 +75,8 @@ frmCalculadora::frmCalculadora(QWidget* padre) : QMainWindow(padre), calc_(Unive
 
 frmCalculadora::~frmCalculadora() {
     // The log list and its model read the calculator's lines in place: they go before the calculator.
-    delete lstOperaciones_;
+    lstOperaciones_->viewport()->removeEventFilter(this);
+    delete std::exchange(lstOperaciones_, nullptr);
     delete modelo_;
 }
 
@@ -89,6 +92,7 @@ QWidget* frmCalculadora::CrearCliente() {
     lstOperaciones_->setModel(modelo_);
     lstOperaciones_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstOperaciones_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    lstOperaciones_->viewport()->installEventFilter(this);
     QPalette paleta = lstOperaciones_->palette();
     paleta.setColor(QPalette::Base, QColor(234, 234, 255));
     lstOperaciones_->setPalette(paleta);
@@ -142,6 +146,8 @@ void frmCalculadora::Refrescar(int desde) {
     AjustarAnchoLista(desde);
     const QModelIndex seleccionada = modelo_->index(calc_.LineaSeleccionada());
     lstOperaciones_->setCurrentIndex(seleccionada);
+    // The message under a failed line shows too.
+    lstOperaciones_->scrollTo(modelo_->index(modelo_->rowCount() - 1));
     lstOperaciones_->scrollTo(seleccionada);
 }
 
@@ -168,7 +174,7 @@ void frmCalculadora::LeerEntrada(bool aunSinFoco) {
     if (otroTexto) Refrescar(desde);
 }
 
-// Widest line plus 120 units, and never narrower than the list, so that a selected line is marked across it.
+// The width of each line from `desde` on, measured in the window's font, and the widest of all.
 void frmCalculadora::AjustarAnchoLista(int desde) {
     const QStringList& lineas = calc_.Lineas();
     const QFontMetricsF medida(font());
@@ -176,10 +182,14 @@ void frmCalculadora::AjustarAnchoLista(int desde) {
     anchos_.resize(lineas.size());
     for (qsizetype i = desde; i < lineas.size(); ++i)
         anchos_[i] = static_cast<int>(std::nearbyint(medida.horizontalAdvance(lineas[i]) * UnidadesPorPixel));
-    int mayor = 0;
+    anchoMayor_ = 0;
     for (int ancho : anchos_)
-        mayor = std::max(mayor, ancho);
-    const int extension = std::max(Px(mayor + 120), lstOperaciones_->viewport()->width());
+        anchoMayor_ = std::max(anchoMayor_, ancho);
+    AplicarExtension();
+}
+
+void frmCalculadora::AplicarExtension() {
+    const int extension = std::max(Px(anchoMayor_ + 120), lstOperaciones_->viewport()->width());
     modelo_->FijarTamanoFila(QSize(extension, QFontMetrics(font()).height() + 2));
 }
 
@@ -223,7 +233,9 @@ void frmCalculadora::Enfocar() {
 }
 
 bool frmCalculadora::eventFilter(QObject* objeto, QEvent* e) {
-    if (objeto == txtEntrada_ && e->type() == QEvent::FocusOut) {
+    if (lstOperaciones_ && objeto == lstOperaciones_->viewport() && e->type() == QEvent::Resize) {
+        AplicarExtension(); // a vertical scroll bar came or went
+    } else if (objeto == txtEntrada_ && e->type() == QEvent::FocusOut) {
         LeerEntrada(true); // the caret and selection the keys will work on
     } else if (objeto == txtEntrada_ && e->type() == QEvent::KeyPress) {
         qint16 codigo = 0;

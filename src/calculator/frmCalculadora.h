@@ -89,6 +89,9 @@ private:
     void Refrescar(int desde);
     void MostrarEntrada();
     void AjustarAnchoLista(int desde);
+    // Rows as wide as the widest line and 120 units more, and never narrower than the list, so that a
+    // selected line is marked across it.
+    void AplicarExtension();
     // What the user did to the input, taken into the calculator.
     void LeerEntrada(bool aunSinFoco = false);
     void SalirMenu();
@@ -109,6 +112,7 @@ private:
     QAction* mnuVerPrimerPlano_ = nullptr;
     QAction* mnuArchivoRecalcular_ = nullptr;
     QList<int> anchos_; // of each log line, in layout units
+    int anchoMayor_ = 0;
     bool mostrando_ = false;
 };
 

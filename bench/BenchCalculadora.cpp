@@ -52,7 +52,7 @@ void FuncionesYConstantes(benchmark::State& state) {
     Lineas(state, {"2*sin(30)+pi", "sqr(2)*log(100)", "cos(60)+tan(45)", "ln(10)*g"});
 }
 void Formulas(benchmark::State& state) {
-    Lineas(state, {"Ca(OH)2", "2*h2o", "C6H12O6", "CuSO4*5H2O"});
+    Lineas(state, {"Ca(OH)2", "2*h2o", "C6H12O6", "CuSO4+5H2O"});
 }
 void FuncionesDeUsuario(benchmark::State& state) {
     Lineas(state, {"f(3)", "cuad(2)+f(1)", "f(f(2))"});

@@ -2,7 +2,8 @@
 # Start-up benchmark: launches Corvane under Xvfb and measures the time from launch until the main window has
 # painted, and the peak memory by then (the program ends itself at that moment when CORVANE_MEDIR is set), as
 # medians of several runs, beside the same figures for a bare Qt window (a QMainWindow with one label) built
-# here. Then the time of a language switch from the language menu.
+# here; the same for "corvane calculadora" until the calculator has painted. Then the time of a language
+# switch from the language menu.
 #   bench/arranque.sh [runs]        (default 15)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -73,14 +74,14 @@ import os, statistics, subprocess, time
 
 corridas = int(os.environ["BENCH_CORRIDAS"])
 
-def medir(programa, modo=None):
+def medir(programa, modo=None, argumentos=()):
     """Wall time to the end of the run (ms), peak resident memory (MiB), and the program's own output."""
     entorno = dict(os.environ)
     if modo:
         entorno["CORVANE_MEDIR"] = modo
     inicio_ns = time.time_ns()
     inicio = time.perf_counter()
-    proceso = subprocess.Popen([programa], env=entorno, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    proceso = subprocess.Popen([programa, *argumentos], env=entorno, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     _, estado, uso = os.wait4(proceso.pid, 0)
     fin = time.perf_counter()
     salida = proceso.stdout.read().decode()
@@ -93,14 +94,15 @@ def medir(programa, modo=None):
     return hasta_pintura, uso.ru_maxrss / 1024, salida, (fin - inicio) * 1000
 
 # Runs alternate between the programs, so that drift in the machine's load weighs on both alike.
-programas = [(os.environ["BENCH_MINIMA"], None), (os.environ["BENCH_CORVANE"], "arranque"),
-             (os.environ["BENCH_CORVANE"], "idioma")]
-for programa, modo in programas * 2:  # warm the file cache
-    medir(programa, modo)
-minima, corvane, idioma = [], [], []
+programas = [(os.environ["BENCH_MINIMA"], None, ()), (os.environ["BENCH_CORVANE"], "arranque", ()),
+             (os.environ["BENCH_CORVANE"], "idioma", ()),
+             (os.environ["BENCH_CORVANE"], "arranque", ("calculadora",))]
+for programa, modo, argumentos in programas * 2:  # warm the file cache
+    medir(programa, modo, argumentos)
+minima, corvane, idioma, calculadora = [], [], [], []
 for _ in range(corridas):
-    for (programa, modo), filas in zip(programas, (minima, corvane, idioma)):
-        filas.append(medir(programa, modo))
+    for (programa, modo, argumentos), filas in zip(programas, (minima, corvane, idioma, calculadora)):
+        filas.append(medir(programa, modo, argumentos))
 
 def mediana(filas, i):
     return statistics.median(f[i] for f in filas)
@@ -113,6 +115,8 @@ print(f"runs: {corridas} (medians)   launch to first paint, peak memory, whole r
 print(f"bare QMainWindow + label : {t0:7.1f} ms  {m0:6.1f} MiB  {r0:7.1f} ms")
 print(f"corvane main window      : {t1:7.1f} ms  {m1:6.1f} MiB  {r1:7.1f} ms")
 print(f"ratio                    : {t1 / t0:7.2f} x   {m1 / m0:6.2f} x   {r1 / r0:5.2f} x  (targets: 1.5 x, 2 x)")
+t2, m2, r2 = mediana(calculadora, 0), mediana(calculadora, 1), mediana(calculadora, 3)
+print(f"corvane calculadora      : {t2:7.1f} ms  {m2:6.1f} MiB  {r2:7.1f} ms   ({t2 / t0:.2f} x, {m2 / m0:.2f} x)")
 if cambios:
     print(f"language switch (menu)   : {statistics.median(cambios):7.1f} ms  (target: under 50 ms)")
 else:

@@ -16,7 +16,7 @@ trap 'rm -rf "$tmp"' EXIT
 awk 'BEGIN { srand(7); for (i = 0; i < 10000; i++) {
          for (k = 0; k < 5; k++) { d = int(rand() * 4); n[k] = sprintf("%." d "f", 1 + rand() * 999) }
          printf "%s+%s*%s-(%s/%s)^2\n", n[0], n[1], n[2], n[3], n[4] } }' > "$tmp/aritmetica.txt"
-awk 'BEGIN { split("Ca(OH)2 2*h2o C6H12O6 CuSO4*5H2O NaCl H2SO4 3*CO2 Fe2O3 KMnO4 C2H5OH", f, " ");
+awk 'BEGIN { split("Ca(OH)2 2*h2o C6H12O6 CuSO4+5H2O NaCl H2SO4 3*CO2 Fe2O3 KMnO4 C2H5OH", f, " ");
          for (i = 0; i < 10000; i++) print f[i % 10 + 1] }' > "$tmp/formulas.txt"
 : > "$tmp/vacio.ini"
 calc="$build/bin/corvane-calc --settings $tmp/vacio.ini"

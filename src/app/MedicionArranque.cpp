@@ -19,9 +19,11 @@ MedicionArranque::MedicionArranque(const QString& modo) : modo_(modo) {
 }
 
 bool MedicionArranque::eventFilter(QObject* objeto, QEvent* e) {
-    if (e->type() == QEvent::Paint && !hecho_ && objeto == Ventanas().frmPrincipal) {
+    // The first window start-up shows: the main window, or the calculator in calculator mode.
+    const bool primera = objeto == Ventanas().frmPrincipal || objeto == Ventanas().frmCalculadora;
+    if (e->type() == QEvent::Paint && !hecho_ && primera) {
         hecho_ = true;
-        // The benchmark takes launch to this moment as the time until the main window is shown.
+        // The benchmark takes launch to this moment as the time until the first window is shown.
         const auto ahora = std::chrono::system_clock::now().time_since_epoch();
         QTextStream(stdout) << "pintado_ns="
                             << std::chrono::duration_cast<std::chrono::nanoseconds>(ahora).count()

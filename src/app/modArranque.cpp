@@ -2,6 +2,10 @@
 
 #include "analysis/modImprimirTabla.h"
 #include "app/modMenus.h"
+#include "calculator/frmCalculadora.h"
+#include "calculator/frmElementos.h"
+#include "calculator/frmFunciones.h"
+#include "calculator/modCalculadora.h"
 #include "core/TablaElementos.h"
 #include "core/modValores.h"
 #include "credits/frmAcercaDe.h"
@@ -62,6 +66,14 @@ void ConectarVentanas() {
     EstablecerConstructorLogo(
         [](QWidget* ventana, int izquierda, int arriba) { MostrarLogo(ventana, izquierda, arriba); });
     InstalarImprimirTabla();
+    EstablecerMostrarTablaPeriodica([] {
+        if (frmPrincipal* p = Principal()) {
+            p->PrimeraPintura();
+            p->show();
+            p->raise();
+            p->activateWindow();
+        }
+    });
 }
 
 // Every window once, hidden; a window that fails to build is left out and the others still come.
@@ -70,7 +82,9 @@ void CargarVentanas() {
         Paso("frmPrincipal", [] { new frmPrincipal; }),
         // The data sheet and the graph window are built here.
         Paso("barra", {}, {15}),
-        // The calculator, its constants and functions editor and its element picker are built here.
+        Paso("frmCalculadora", [] { new frmCalculadora; }),
+        Paso("frmFunciones", [] { new frmFunciones; }),
+        Paso("frmElementos", [] { new frmElementos; }),
         Paso("barra", {}, {20}),
         // The temperature window is built here.
         Paso("frmLeyenda", [] { new frmLeyenda; }),
@@ -86,8 +100,10 @@ void LlenarFiltro() {
     if (frmPrincipal* p = Principal()) p->LlenarFiltro();
 }
 
-// The property lists of the data sheet and of the element picker are filled here, once those windows exist.
-void LlenarListasPropiedades() {}
+// The property lists of the data sheet and of the element picker.
+void LlenarListasPropiedades() {
+    if (frmElementos* selector = Elementos()) selector->LlenarPropiedades();
+}
 
 // A fifth of the free width from the left, centred vertically.
 void ColocarCalculadora() {
@@ -153,9 +169,6 @@ void CargarPrimerIdioma() {
     InstalarVentanasIdioma();
     CambiarIdioma(RutaIdiomaInicial());
 }
-
-// The calculator's settings are applied here, once its windows exist.
-void AplicarOpcionesCalculadora() {}
 
 void OcultarSplash() {
     if (QWidget* splash = Ventanas().frmCargando) splash->hide();

@@ -37,6 +37,28 @@ constexpr EtiquetaMenu kPrincipal[] = {
     {"mnuAyudaAcercaDe", 95},
 };
 
+constexpr EtiquetaMenu kCalculadora[] = {
+    {"mnuArchivo", 151},
+    {"mnuArchivoCargar", 152},
+    {"mnuArchivoGuardar", 153},
+    {"mnuArchivoRecalcular", 162},
+    {"mnuArchivoColeccion", 163},
+    {"mnuArchivoSalir", 92},
+    {"mnuVer", 154},
+    {"mnuVerPrimerPlano", 155},
+    {"mnuVerFunciones0", 156},
+    {"mnuVerFunciones1", 157},
+    {"mnuVerFunciones2", 158},
+    {"mnuVerElementos", 27},
+    {"mnuHerramientas", 90},
+    {"mnuHerramientasTabla", 89},
+    {"mnuHerramientasAvanzados", 91},
+    {"mnuHerramientasGraficas", 101},
+    {"mnuAyuda", 105},
+    {"mnuAyudaAyuda", 105},
+    {"mnuAyudaAcercaDe", 95},
+};
+
 template <std::size_t N> void Etiquetar(QWidget* ventana, const EtiquetaMenu (&tabla)[N]) {
     if (!ventana) return;
     const QList<QAction*> acciones = ventana->findChildren<QAction*>();
@@ -49,7 +71,7 @@ template <std::size_t N> void Etiquetar(QWidget* ventana, const EtiquetaMenu (&t
 
 void EtiquetarMenus() {
     Etiquetar(Ventanas().frmPrincipal, kPrincipal);
-    // The calculator window's entries join here with its own table.
+    Etiquetar(Ventanas().frmCalculadora, kCalculadora);
 }
 
 } // namespace corvane

@@ -374,10 +374,12 @@ double clsAnalizador::Numero(int inicio) {
         mPosition = inicio + static_cast<int>(visual.size());
         return producto;
     }
-    const bool completo =
-        IsTokenChar(c) || (i < Largo() && IsTokenChar(Car(i + 1))) || (c == QLatin1Char(')') && i == Largo());
-    if (!completo) Fallar(ErrorSintaxis);
+    // A number ends before an operator or a ")", whatever follows that ")", or at the end, blanks allowed
+    // in between: "((2))+1" and "( 2 + 3 )" are read, while "2 3" and "2 x" are not.
     SkipBlanks();
+    const bool completo =
+        mPosition > Largo() || IsTokenChar(Car(mPosition)) || Car(mPosition) == QLatin1Char(')');
+    if (!completo) Fallar(ErrorSintaxis);
     return valor;
 }
 

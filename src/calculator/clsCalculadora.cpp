@@ -153,10 +153,15 @@ QString clsCalculadora::GuardarOperaciones(const QString& ruta) const {
     return EscribirLineasArchivo(archivo, pares) ? archivo : QString();
 }
 
-bool clsCalculadora::CargarOperaciones(const QString& ruta) {
-    lineas_.clear();
+bool clsCalculadora::CargarOperaciones(const QString& ruta, const AvanceCarga& avance) {
+    constexpr qsizetype kLineasPorAviso = 256;
     const auto archivo = LeerLineasArchivo(ruta);
-    for (const QString& linea : archivo.value_or(QStringList())) {
+    if (!archivo && QFileInfo::exists(ruta)) return false; // a file that cannot be read takes nothing away
+    lineas_.clear();
+    const QStringList& leidas = archivo ? *archivo : QStringList();
+    for (qsizetype n = 0; n < leidas.size(); ++n) {
+        if (avance && n % kLineasPorAviso == 0 && n > 0 && !avance(n, leidas.size())) break;
+        const QString& linea = leidas[n];
         // The expression keeps the space before " = "; a line without it has an empty expression.
         const qsizetype p = linea.indexOf(QLatin1String(" = ")) + 1;
         const QString expresion = linea.left(p);

@@ -73,9 +73,13 @@ public:
     // Writes each pair as "expression = result" (".kxo" added unless the name ends so); returns the file
     // written, or "" when it could not be written.
     QString GuardarOperaciones(const QString& ruta) const;
-    // Replaces the log with the file's pairs, evaluated again when RecalcularAlCargar; false when the file
-    // is missing or unreadable, which leaves only the writing line.
-    bool CargarOperaciones(const QString& ruta);
+    // Replaces the log with the file's pairs, evaluated again when RecalcularAlCargar. False when there is no
+    // such file, which leaves only the writing line, or when the file cannot be read, which leaves the log as
+    // it was. `avance`, when given, hears every few
+    // hundred lines how many of the file's lines are done; returning false stops the load there, with the
+    // pairs read so far and the writing line.
+    using AvanceCarga = std::function<bool(qsizetype hechas, qsizetype total)>;
+    bool CargarOperaciones(const QString& ruta, const AvanceCarga& avance = {});
     // Loads a collection into the store and remembers its file name in CALCULADORA "aColeccion".
     void CargarColeccion(const QString& ruta);
 

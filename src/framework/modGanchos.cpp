@@ -4,6 +4,7 @@ namespace corvane {
 
 namespace {
 std::function<void(int)> verDatosAvanzados;
+std::function<void()> mostrarTablaPeriodica;
 ConstructorLogo constructorLogo;
 } // namespace
 
@@ -13,6 +14,14 @@ void VerDatosAvanzados(int n) {
 
 void EstablecerVerDatosAvanzados(std::function<void(int n)> hacer) {
     verDatosAvanzados = std::move(hacer);
+}
+
+void MostrarTablaPeriodica() {
+    if (mostrarTablaPeriodica) mostrarTablaPeriodica();
+}
+
+void EstablecerMostrarTablaPeriodica(std::function<void()> mostrar) {
+    mostrarTablaPeriodica = std::move(mostrar);
 }
 
 void PonerLogo(QWidget* ventana, int izquierda, int arriba) {

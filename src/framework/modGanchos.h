@@ -15,6 +15,11 @@ namespace corvane {
 void VerDatosAvanzados(int n);
 void EstablecerVerDatosAvanzados(std::function<void(int n)> hacer);
 
+// Shows the periodic table window, its first-paint work done: the calculator's "Tabla periódica". Start-up
+// sets it.
+void MostrarTablaPeriodica();
+void EstablecerMostrarTablaPeriodica(std::function<void()> mostrar);
+
 // The maker's logo box on `ventana` with its top-left corner at (izquierda, arriba) layout units; start-up
 // sets the builder from the credits before the windows are built.
 using ConstructorLogo = std::function<void(QWidget* ventana, int izquierda, int arriba)>;

@@ -3,9 +3,14 @@
 
 #include "analysis/modImpresora.h"
 #include "app/modArranque.h"
+#include "calculator/clsUniversal.h"
+#include "calculator/frmCalculadora.h"
+#include "calculator/frmFunciones.h"
+#include "calculator/modCalculadora.h"
 #include "core/modIni.h"
 #include "core/modValores.h"
 #include "framework/modBotones.h"
+#include "framework/modComandos.h"
 #include "framework/modGanchos.h"
 #include "framework/modVentanas.h"
 #include "languages/VentanasIdioma.h"
@@ -13,6 +18,7 @@
 #include "table/frmCargando.h"
 #include "table/frmPrincipal.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
@@ -35,6 +41,9 @@ struct VentanaEsperada {
 const VentanaEsperada kVentanas[] = {
     {"corvane::frmCargando", &RegistroVentanas::frmCargando},
     {"corvane::frmPrincipal", &RegistroVentanas::frmPrincipal},
+    {"corvane::frmCalculadora", &RegistroVentanas::frmCalculadora},
+    {"corvane::frmFunciones", &RegistroVentanas::frmFunciones},
+    {"corvane::frmElementos", &RegistroVentanas::frmElementos},
     {"corvane::frmLeyenda", &RegistroVentanas::frmLeyenda},
     {"corvane::frmAcercaDe", &RegistroVentanas::frmAcercaDe},
 };
@@ -76,6 +85,10 @@ protected:
             delete ventana;
         EstablecerVentanasIdioma(nullptr);
         EstablecerConstructorLogo({});
+        EstablecerMostrarTablaPeriodica({});
+        EstablecerTerminarPrograma({});
+        QuitarComando(ComandoCalculadora);
+        Universal().Vaciar();
         SustituirIdiomaSistema(std::nullopt);
         SoloCalculadora = false;
         RestablecerServicioImpresion();
@@ -170,38 +183,68 @@ TEST_F(Arranque, UnPasoQueFallaNoDetieneLosDemas) {
     EXPECT_FALSE(Ventanas().frmCargando->isVisible());
 }
 
-// "calculadora" in the command line shows the calculator alone; while there is no calculator the table comes
-// up instead.
+// "calculadora" in the command line shows the calculator alone, with its settings applied; the table stays
+// hidden, and closing the calculator ends the program.
 struct CasoModo {
     const char* nombre;
     QStringList argumentos;
-    bool hayCalculadora;
     bool soloCalculadora;
 };
 const CasoModo kModos[] = {
-    {"SoloLaPalabra", {"corvane", "Calculadora"}, true, true},
-    {"EntreOtrasPalabras", {"corvane", "-x", "/CALCULADORA"}, true, true},
-    {"SinLaPalabra", {"corvane", "tabla"}, true, false},
-    {"SinCalculadoraConstruida", {"corvane", "calculadora"}, false, false},
+    {"SoloLaPalabra", {"corvane", "Calculadora"}, true},
+    {"EntreOtrasPalabras", {"corvane", "-x", "/CALCULADORA"}, true},
+    {"SinLaPalabra", {"corvane", "tabla"}, false},
 };
 
 class ArranqueModo : public Arranque, public testing::WithParamInterface<CasoModo> {};
 
 TEST_P(ArranqueModo, LaCalculadoraOLaTabla) {
     const CasoModo& c = GetParam();
-    QPointer<QWidget> calculadora =
-        c.hayCalculadora ? Suplente(&RegistroVentanas::frmCalculadora, {300, 400}) : nullptr;
+    ASSERT_TRUE(EscribirIni(ArchivoOpciones, "CALCULADORA", "Funciones", "1"));
+    ASSERT_TRUE(EscribirIni(ArchivoOpciones, "CALCULADORA", "Elementos", "1"));
+    ASSERT_TRUE(EscribirIni(ArchivoOpciones, "CALCULADORA", "Grados", "DEG"));
+    int terminado = 0;
+    EstablecerTerminarPrograma([&] { ++terminado; });
 
     Arrancar(LineaDeOrdenes(c.argumentos));
 
     EXPECT_EQ(SoloCalculadora, c.soloCalculadora);
-    if (calculadora) {
-        EXPECT_EQ(calculadora->isVisible(), c.soloCalculadora);
-    }
+    const RegistroVentanas& r = Ventanas();
     ASSERT_NE(Principal(), nullptr);
+    ASSERT_NE(r.frmCalculadora, nullptr);
+    EXPECT_EQ(r.frmCalculadora->isVisible(), c.soloCalculadora);
     EXPECT_EQ(Principal()->isVisible(), !c.soloCalculadora);
     EXPECT_EQ(barra.porcentajes, kBarra);
-    EXPECT_FALSE(Ventanas().frmCargando->isVisible());
+    EXPECT_FALSE(r.frmCargando->isVisible());
+    // The editor (on the functions) and the picker come with the calculator only.
+    EXPECT_EQ(r.frmFunciones->isVisible(), c.soloCalculadora);
+    EXPECT_EQ(r.frmElementos->isVisible(), c.soloCalculadora);
+    EXPECT_EQ(qobject_cast<frmFunciones*>(r.frmFunciones)->intStatus, c.soloCalculadora ? 1 : 0);
+    EXPECT_EQ(LeerIni(ArchivoOpciones, "CALCULADORA", "Grados", ""), "deg");
+    EXPECT_EQ(Universal().strDegreeUnit, "deg");
+    EXPECT_TRUE(Universal().ConstExists("pi")) << "a first start";
+    EXPECT_EQ(r.frmCalculadora->findChild<QAction*>("mnuArchivo")->text(), "File") << "its menus' texts";
+
+    if (c.soloCalculadora) {
+        r.frmCalculadora->findChild<QAction*>("mnuHerramientasTabla")->trigger();
+        EXPECT_TRUE(Principal()->isVisible()) << "the calculator's \"Tabla periódica\"";
+        EXPECT_EQ(Principal()->DatosNumero()->text(), "1") << "with its first-paint work";
+        Principal()->close();
+        EXPECT_FALSE(Principal()->isVisible()) << "in calculator mode the table only steps aside";
+    } else {
+        EjecutarBoton(ComandoCalculadora); // the main window's "Calculadora"
+        EXPECT_TRUE(r.frmCalculadora->isVisible());
+        EXPECT_TRUE(r.frmFunciones->isVisible());
+        EXPECT_EQ(qobject_cast<frmFunciones*>(r.frmFunciones)->intStatus, 1);
+        EXPECT_TRUE(r.frmElementos->isVisible());
+    }
+    prueba::CerrarComoUsuario(r.frmCalculadora);
+    EXPECT_EQ(terminado, c.soloCalculadora ? 1 : 0);
+    if (!c.soloCalculadora) {
+        EXPECT_FALSE(r.frmCalculadora->isVisible()) << "beside the table it only steps aside";
+        EXPECT_FALSE(r.frmFunciones->isVisible());
+        EXPECT_FALSE(r.frmElementos->isVisible());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lineas, ArranqueModo, testing::ValuesIn(kModos),
@@ -241,14 +284,14 @@ TEST_F(Arranque, ElMenuImprimeLaTablaComoElBoton) {
 // screen's left edge and the main window; the legend's right edge halfway between the main window's and the
 // screen's; the data sheet in the middle; the editor and the picker against the calculator's right edge.
 TEST_F(Arranque, ColocaCadaVentanaJuntoASuCompanera) {
-    QWidget* calculadora = Suplente(&RegistroVentanas::frmCalculadora, {300, 400});
-    QWidget* funciones = Suplente(&RegistroVentanas::frmFunciones, {200, 150});
-    QWidget* elementos = Suplente(&RegistroVentanas::frmElementos, {180, 120});
     QWidget* temperatura = Suplente(&RegistroVentanas::frmTemperatura, {120, 300});
     QWidget* avanzado = Suplente(&RegistroVentanas::frmAvanzado, {400, 300});
 
     Arrancar(QString());
 
+    const QWidget* calculadora = Ventanas().frmCalculadora;
+    const QWidget* funciones = Ventanas().frmFunciones;
+    const QWidget* elementos = Ventanas().frmElementos;
     const QRect pantalla = QGuiApplication::primaryScreen()->geometry();
     const QRect principal = Ventanas().frmPrincipal->frameGeometry();
     const QRect leyenda = Ventanas().frmLeyenda->frameGeometry();

@@ -2,7 +2,11 @@
 #include "calculator/clsAnalizador.h"
 #include "calculator/modErroresCalculo.h"
 
+#include <cctype>
 #include <cmath>
+#include <optional>
+#include <random>
+#include <string>
 
 namespace corvane {
 namespace {
@@ -63,6 +67,17 @@ const Caso kCasos[] = {
     {"foo_es_una_formula", "foo", "FOO", kF + 2 * kO, 0},
     {"C_es_carbono", "C", "C", kC, 0},
     {"cuenta_cero", "H0", "H0", 0, 0},
+    // A number ends before an operator or a ")", whatever follows the ")", blanks allowed before either.
+    {"doble_parentesis_y_suma", "((2))+1", "((2))+1", 3, 0},
+    {"parentesis_dentro_de_producto", "2*(3+(4))", "2*(3+(4))", 14, 0},
+    {"producto_por_doble_parentesis", "(1+2)*((3))", "(1+2)*((3))", 9, 0},
+    {"suma_entre_dobles_parentesis", "((2+3))", "((2+3))", 5, 0},
+    {"blancos_dentro_de_parentesis", "( 2 + 3 )", "( 2 + 3 )", 5, 0},
+    {"blanco_antes_de_cerrar", "(2 )", "(2 )", 2, 0},
+    {"blancos_antes_de_operador", "2  +\t3", "2  +\t3", 5, 0},
+    {"numero_parentesis_y_nombre", "(2)x", "(2)x", 10, 0},
+    {"numero_parentesis_y_termino", "(2)x^2", "(2)x^2", 50, 0},
+    {"numero_parentesis_juntos", "(2)(3)", "(2)(3)", 5, 0},
     // Failures.
     {"varias_comas", "1.5.2", nullptr, 0, ErrorVariasComas},
     {"separador_al_final", "2.", nullptr, 0, ErrorSintaxis},
@@ -73,11 +88,7 @@ const Caso kCasos[] = {
     {"E_al_final", "2e", nullptr, 0, ErrorSintaxis},
     {"dos_numeros", "2 3", nullptr, 0, ErrorSintaxis},
     {"numero_y_nombre_separados", "2 x", nullptr, 0, ErrorSintaxis},
-    {"blanco_antes_de_cerrar", "(2 )", nullptr, 0, ErrorSintaxis},
-    {"doble_parentesis_y_suma", "((2))+1", nullptr, 0, ErrorSintaxis},
-    // A number may be followed by ")" only before an operator or at the end, whatever follows the ")".
-    {"numero_parentesis_y_termino", "(2)x^2", nullptr, 0, ErrorSintaxis},
-    {"numero_parentesis_juntos", "(2)(3)", nullptr, 0, ErrorSintaxis},
+    {"numero_y_parentesis_separados", "2 (3)", nullptr, 0, ErrorSintaxis},
     {"doble_signo", "--5", nullptr, 0, ErrorSintaxis},
     {"nombres_juntos", "x x", nullptr, 0, ErrorSintaxis},
     {"simbolo_inexistente", "Xq", nullptr, 0, ErrorSintaxis},
@@ -203,9 +214,124 @@ TEST(Analizador, AnidamientoYRecursionAcotados) {
         EXPECT_EQ(almacen.errNumber, 0) << "the store's failure is handed over, not left behind";
     }
     EXPECT_EQ(analizador.ParseExpression(QStringLiteral("f10(1)")), 2048) << "a deep but finite tree is fine";
-    EXPECT_EQ(analizador.ParseExpression(QString(900, '(') + "7" + QString(900, ')')), 0)
-        << "\"((7))\" is refused by its own rule, not by the bound";
-    EXPECT_EQ(analizador.errNumber, ErrorSintaxis);
+    EXPECT_EQ(analizador.ParseExpression(QString(900, '(') + "7" + QString(900, ')')), 7)
+        << "nesting within the bound is read";
+    EXPECT_EQ(analizador.errNumber, 0);
+}
+
+// Well-formed lines of numbers, the four operations, parentheses (some doubled) and blanks, against a
+// plain evaluation of the same text: ordinary precedence, left to right, division by zero refused.
+class EvaluacionSencilla {
+public:
+    explicit EvaluacionSencilla(const std::string& texto) : t_(texto) {}
+    // The value, or nothing for a division by zero.
+    std::optional<double> Valor() {
+        const double v = Suma();
+        return cero_ ? std::nullopt : std::optional<double>(v);
+    }
+
+private:
+    char Siguiente() {
+        while (p_ < t_.size() && (t_[p_] == ' ' || t_[p_] == '\t'))
+            ++p_;
+        return p_ < t_.size() ? t_[p_] : '\0';
+    }
+    double Suma() {
+        double a = Producto();
+        for (char c = Siguiente(); c == '+' || c == '-'; c = Siguiente()) {
+            ++p_;
+            const double b = Producto();
+            a = c == '+' ? a + b : a - b;
+        }
+        return a;
+    }
+    double Producto() {
+        double a = Factor();
+        for (char c = Siguiente(); c == '*' || c == '/'; c = Siguiente()) {
+            ++p_;
+            const double b = Factor();
+            if (c == '/' && b == 0) cero_ = true;
+            a = c == '*' ? a * b : (b == 0 ? 0 : a / b);
+        }
+        return a;
+    }
+    double Factor() {
+        if (Siguiente() == '(') {
+            ++p_;
+            const double v = Suma();
+            Siguiente();
+            ++p_; // ")"
+            return v;
+        }
+        std::string numero;
+        for (; p_ < t_.size() &&
+               (std::isdigit(static_cast<unsigned char>(t_[p_])) || t_[p_] == '.' || t_[p_] == ',');
+             ++p_)
+            numero += t_[p_] == ',' ? '.' : t_[p_];
+        if (!numero.empty() && numero.back() == '.') numero.pop_back();
+        return std::stod(numero);
+    }
+
+    std::string t_;
+    std::size_t p_ = 0;
+    bool cero_ = false;
+};
+
+class GeneradorLineas {
+public:
+    std::string Linea() { return Expresion(0); }
+
+private:
+    int Azar(int n) { return std::uniform_int_distribution<int>(0, n - 1)(azar_); }
+    std::string Blancos() {
+        static const char* const kBlancos[] = {"", "", "", " ", "  ", "\t"};
+        return kBlancos[Azar(6)];
+    }
+    std::string Numero() {
+        std::string n = std::to_string(Azar(100));
+        if (Azar(3) == 0) n += (Azar(2) ? "." : ",") + std::to_string(Azar(100));
+        return n;
+    }
+    std::string Expresion(int hondura) {
+        if (hondura > 3 || Azar(3) == 0) return Numero();
+        std::string e = Operando(hondura);
+        for (int k = Azar(3); k >= 0; --k)
+            e += Blancos() + "+-*/"[Azar(4)] + Blancos() + Operando(hondura);
+        return e;
+    }
+    std::string Operando(int hondura) {
+        switch (Azar(4)) {
+        case 0:
+            return "(" + Blancos() + Expresion(hondura + 1) + Blancos() + ")";
+        case 1:
+            return "((" + Blancos() + Expresion(hondura + 1) + Blancos() + "))";
+        default:
+            return Expresion(hondura + 1);
+        }
+    }
+
+    std::mt19937 azar_{20240611};
+};
+
+TEST(Analizador, LineasGeneradasComoUnaEvaluacionSencilla) {
+    EntornoCalculo entorno;
+    clsAnalizador analizador(entorno.almacen);
+    GeneradorLineas generador;
+    int divisionesPorCero = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string linea = generador.Linea();
+        SCOPED_TRACE(linea);
+        const std::optional<double> esperado = EvaluacionSencilla(linea).Valor();
+        const double valor = analizador.ParseExpression(QString::fromStdString(linea));
+        if (!esperado) {
+            ++divisionesPorCero;
+            EXPECT_EQ(analizador.errNumber, ErrorDivisionPorCero);
+            continue;
+        }
+        ASSERT_EQ(analizador.errNumber, 0) << analizador.errDescription.toStdString();
+        EXPECT_DOUBLE_EQ(valor, *esperado);
+    }
+    EXPECT_LT(divisionesPorCero, 300) << "most lines are evaluated";
 }
 
 // A line of a million characters is evaluated or refused, never a crash or a hang.

@@ -3,6 +3,7 @@
 #include "core/modValores.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace corvane {
 namespace {
@@ -91,6 +92,31 @@ TEST_P(CalculadoraTerminal, DosLineasPorLineaYAnsDeUnaAOtra) {
     EXPECT_EQ(r.estado, 2);
     EXPECT_TRUE(r.texto.isEmpty());
     EXPECT_FALSE(r.errores.isEmpty());
+}
+
+// Every "$ corvane-calc ..." example of the README's corvane-calc section, run on a first start's settings
+// in English with a decimal point, prints what the README shows under it.
+TEST(CalculadoraTerminal, LosEjemplosDelReadmeSonCiertos) {
+    ProgramaTemporal programa;
+    EscribirArchivo(programa.Opciones(), "");
+    const QStringList readme = QString::fromUtf8(LeerArchivo(RutaFixture("../../README.md"))).split('\n');
+    const qsizetype seccion = readme.indexOf(QRegularExpression("## corvane-calc.*"));
+    ASSERT_GE(seccion, 0);
+    int ejemplos = 0;
+    for (qsizetype i = seccion + 1; i < readme.size() && !readme[i].startsWith("## "); ++i) {
+        if (!readme[i].startsWith("    $ corvane-calc ")) continue;
+        QStringList argumentos{"--lang", "en"};
+        const QRegularExpression comillas("'([^']*)'");
+        for (auto it = comillas.globalMatch(readme[i]); it.hasNext();)
+            argumentos << it.next().captured(1);
+        QString esperado;
+        for (++i; i < readme.size() && readme[i].startsWith("    "); ++i)
+            esperado += readme[i].mid(4) + '\n';
+        SCOPED_TRACE(argumentos.join(' ').toStdString());
+        EXPECT_EQ(Ejecutar(argumentos).texto, esperado);
+        ++ejemplos;
+    }
+    EXPECT_GE(ejemplos, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Separadores, CalculadoraTerminal, testing::ValuesIn(kSeparadores), NombreSeparador);

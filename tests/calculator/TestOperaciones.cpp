@@ -3,6 +3,7 @@
 #include "calculator/modErroresCalculo.h"
 #include "core/modIni.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace corvane {
@@ -79,6 +80,30 @@ TEST_P(Operaciones, UnArchivoQueNoExisteDejaSoloLaLineaDeEscritura) {
     EXPECT_FALSE(calc.CargarOperaciones(Ruta("no-existe.kxo")));
     EXPECT_EQ(calc.Lineas(), QStringList({""}));
     EXPECT_EQ(calc.intPosicionEscrituraListBox(), 0);
+}
+
+// A file that is there but cannot be read takes nothing away; a load stopped half-way keeps its pairs.
+TEST_P(Operaciones, UnArchivoIlegibleConservaElRegistroYUnaCargaSePuedeDetener) {
+    Evaluar("2+2");
+    const QStringList antes = calc.Lineas();
+    QDir(entorno.programa.Carpeta()).mkdir("carpeta.kxo");
+    EXPECT_FALSE(calc.CargarOperaciones(Ruta("carpeta.kxo")));
+    EXPECT_EQ(calc.Lineas(), antes);
+
+    QByteArray lineas;
+    for (int i = 0; i < 1000; ++i)
+        lineas += QByteArray::number(i) + "+1 = ?\r\n";
+    EscribirArchivo(Ruta("mil.kxo"), lineas);
+    QList<qsizetype> avisos;
+    ASSERT_TRUE(calc.CargarOperaciones(Ruta("mil.kxo"), [&](qsizetype hechas, qsizetype total) {
+        avisos << hechas;
+        EXPECT_EQ(total, 1000);
+        return hechas < 512;
+    }));
+    EXPECT_EQ(avisos, QList<qsizetype>({256, 512}));
+    EXPECT_EQ(calc.Lineas().size(), 2 * 512 + 1);
+    EXPECT_EQ(calc.Lineas()[2 * 511], "511+1");
+    EXPECT_EQ(calc.Lineas().back(), "");
 }
 
 TEST_P(Operaciones, CargarColeccionRecuerdaSoloElNombre) {

@@ -1,10 +1,12 @@
 #include "support/VentanaPrueba.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace corvane::prueba {
 
@@ -72,6 +74,14 @@ bool VentanaPrueba::Esperar(const std::function<bool()>& condicion, int milisegu
         QTest::qWait(5);
     }
     return true;
+}
+
+void CerrarComoUsuario(QWidget* ventana) {
+    QCloseEvent cierre;
+    QSpontaneKeyEvent::setSpontaneous(&cierre);
+    // sendEvent would mark it as the program's own.
+    QApplication::instance()->notify(ventana, &cierre);
+    ProcesarEventos();
 }
 
 void ProcesarEventos() {

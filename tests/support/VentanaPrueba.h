@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+class QWidget;
+
 #include <functional>
 #include <memory>
 
@@ -33,5 +35,9 @@ private:
 
 // Lets queued events run, as a user pausing would.
 void ProcesarEventos();
+
+// The close request a window's close box sends, as the window system delivers it (spontaneous); a program's
+// own close() is not.
+void CerrarComoUsuario(QWidget* ventana);
 
 } // namespace corvane::prueba

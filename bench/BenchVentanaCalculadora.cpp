@@ -1,0 +1,96 @@
+// The calculator window with a long log, on the offscreen platform, each figure including the list's layout
+// and paint. Targets: Enter on a line with 10,000 lines in the log at most 2 ms; loading a 10,000-line log
+// with recompute at most 0.5 s.
+#include "calculator/clsUniversal.h"
+#include "calculator/frmCalculadora.h"
+#include "calculator/modDialogosArchivo.h"
+#include "core/TablaElementos.h"
+#include "core/modValores.h"
+#include "languages/modTraduccionesInternas.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+namespace corvane {
+namespace {
+
+// One program folder and one calculator window for the whole run.
+struct Entorno {
+    Entorno() {
+        qputenv("CORVANE_CARPETA", carpeta.path().toUtf8());
+        qputenv("CORVANE_OPCIONES", (carpeta.path() + QStringLiteral("/Opciones.ini")).toUtf8());
+        IniciarValores();
+        CargarElementos();
+        CargarTextosEspanol();
+        calculadora = new frmCalculadora;
+        calculadora->show();
+        QApplication::processEvents();
+    }
+    // The log as after `pares` lines evaluated at the keyboard, shown.
+    void Llenar(int pares) {
+        calculadora->VaciarRegistro();
+        for (int i = 0; i < pares; ++i) {
+            calculadora->PonerEntrada(QString::number(i) + QStringLiteral("*2+1"));
+            calculadora->ProcesarIgual();
+        }
+        QApplication::processEvents();
+    }
+    void Intro() {
+        QKeyEvent pulsada(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(calculadora->txtEntrada(), &pulsada);
+        QApplication::processEvents();
+    }
+
+    QTemporaryDir carpeta;
+    frmCalculadora* calculadora = nullptr;
+};
+
+Entorno& Ventana() {
+    static Entorno entorno;
+    return entorno;
+}
+
+void IntroConDiezMilLineas(benchmark::State& state) {
+    Entorno& e = Ventana();
+    e.Llenar(5000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        e.calculadora->PonerEntrada(QStringLiteral("sqr(2)*h2o+Ans/3"));
+        state.ResumeTiming();
+        e.Intro();
+    }
+    state.counters["lineas"] = static_cast<double>(e.calculadora->Calculadora().Lineas().size());
+}
+BENCHMARK(IntroConDiezMilLineas)->Unit(benchmark::kMillisecond)->Iterations(500);
+
+void CargarDiezMilLineasRecalculando(benchmark::State& state) {
+    Entorno& e = Ventana();
+    e.Llenar(10000);
+    const QString archivo = e.carpeta.path() + QStringLiteral("/diezmil.kxo");
+    e.calculadora->Calculadora().GuardarOperaciones(archivo);
+    const auto elegir = [archivo](QWidget*, const PeticionArchivo&) { return archivo; };
+    EstablecerServicioDialogos({elegir, elegir});
+    e.calculadora->FijarRecalcular(true);
+    for (auto _ : state) {
+        e.calculadora->CargarOperaciones();
+        QApplication::processEvents();
+    }
+    state.counters["lineas"] = static_cast<double>(e.calculadora->Calculadora().Lineas().size());
+}
+BENCHMARK(CargarDiezMilLineasRecalculando)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+} // namespace corvane
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,188 @@
+#include "calculator/modCalculadora.h"
+
+#include "calculator/frmCalculadora.h"
+#include "calculator/frmElementos.h"
+#include "calculator/frmFunciones.h"
+#include "core/modIni.h"
+#include "core/modValores.h"
+#include "framework/modVentanas.h"
+
+#include <QApplication>
+#include <QWindow>
+
+namespace corvane {
+
+namespace {
+
+const QString kSeccion = QStringLiteral("CALCULADORA");
+
+QString Leer(const char* clave, const char* porDefecto) {
+    return LeerIni(ArchivoOpciones, kSeccion, QLatin1String(clave), QLatin1String(porDefecto));
+}
+
+void Escribir(const char* clave, const QString& valor) {
+    EscribirIni(ArchivoOpciones, kSeccion, QLatin1String(clave), valor);
+}
+
+// A flag of the section; a value that is no byte counts as the default, so that one damaged key cannot keep
+// the others from being applied.
+bool LeerBandera(const char* clave, bool porDefecto) {
+    const auto byte = ConvertirByte(Leer(clave, porDefecto ? "1" : "0"));
+    return byte ? *byte == 1 : porDefecto;
+}
+
+int LeerListaEditor() {
+    return ConvertirEntero16(Leer("Funciones", "-1")).value_or(-1);
+}
+
+bool CalculadoraVisible() {
+    const frmCalculadora* c = Calculadora();
+    return c && c->isVisible();
+}
+
+std::function<void()>& Terminar() {
+    static std::function<void()> terminar;
+    return terminar;
+}
+
+} // namespace
+
+frmCalculadora* Calculadora() {
+    return qobject_cast<frmCalculadora*>(Ventanas().frmCalculadora.data());
+}
+
+frmFunciones* Funciones() {
+    return qobject_cast<frmFunciones*>(Ventanas().frmFunciones.data());
+}
+
+frmElementos* Elementos() {
+    return qobject_cast<frmElementos*>(Ventanas().frmElementos.data());
+}
+
+void SeleccionarLista(int i) {
+    static bool enCurso = false;
+    if (enCurso || i < 0 || i > 2) return;
+    enCurso = true;
+    frmCalculadora* calculadora = Calculadora();
+    frmFunciones* editor = Funciones();
+    for (int j = 0; j <= 2; ++j) {
+        if (calculadora) calculadora->MarcarLista(j, j == i);
+        if (editor) editor->MarcarOpcion(j, j == i);
+    }
+    if (editor) {
+        editor->Llenar(i);
+        if (CalculadoraVisible()) editor->show();
+    }
+    Escribir("Funciones", QString::number(i));
+    if (editor && editor->isVisible() && calculadora) {
+        // Selecting the first entry of the collection writes its value into the input; what the user was
+        // typing stays.
+        const QString entrada = calculadora->TextoEntrada();
+        editor->SeleccionarPrimera();
+        calculadora->PonerEntrada(entrada);
+    }
+    enCurso = false;
+}
+
+void MostrarEditor(int lista) {
+    if (lista < 0 || lista > 2 || !CalculadoraVisible()) return;
+    if (frmFunciones* editor = Funciones()) editor->show();
+    SeleccionarLista(lista);
+}
+
+void CerrarEditor() {
+    if (frmFunciones* editor = Funciones()) editor->hide();
+    if (frmCalculadora* calculadora = Calculadora())
+        for (int j = 0; j <= 2; ++j)
+            calculadora->MarcarLista(j, false);
+    Escribir("Funciones", QStringLiteral("-1"));
+}
+
+void MostrarSelectorElementos(bool mostrar) {
+    frmCalculadora* calculadora = Calculadora();
+    if (calculadora) calculadora->mnuVerElementos()->setChecked(mostrar);
+    frmElementos* selector = Elementos();
+    if (!selector || !CalculadoraVisible()) return;
+    selector->setVisible(mostrar);
+}
+
+void CambiarSelectorElementos(bool mostrar) {
+    frmCalculadora* calculadora = Calculadora();
+    if (calculadora) calculadora->mnuVerElementos()->setChecked(mostrar);
+    if (frmElementos* selector = Elementos()) selector->setVisible(mostrar && CalculadoraVisible());
+    Escribir("Elementos", TextoBandera(mostrar));
+}
+
+void PonerEnPrimerPlano(QWidget* ventana, bool arriba) {
+    if (!ventana) return;
+    Qt::WindowFlags banderas = ventana->windowFlags();
+    banderas.setFlag(Qt::WindowStaysOnTopHint, arriba);
+    if (banderas == ventana->windowFlags()) return;
+    // Setting the widget's flags would hide and rebuild its native window; the window system is told
+    // directly instead, which neither moves nor activates it.
+    ventana->overrideWindowFlags(banderas);
+    if (QWindow* nativa = ventana->windowHandle()) nativa->setFlags(banderas);
+}
+
+void CambiarPrimerPlano(bool arriba) {
+    if (frmCalculadora* calculadora = Calculadora()) calculadora->mnuVerPrimerPlano()->setChecked(arriba);
+    PonerEnPrimerPlano(Calculadora(), arriba);
+    PonerEnPrimerPlano(Funciones(), arriba);
+    PonerEnPrimerPlano(Elementos(), arriba);
+    Escribir("PrimerPlano", TextoBandera(arriba));
+}
+
+void AplicarOpcionesCalculadora() {
+    frmCalculadora* calculadora = Calculadora();
+    if (!calculadora) return;
+    const bool arriba = LeerBandera("PrimerPlano", true);
+    calculadora->mnuVerPrimerPlano()->setChecked(arriba);
+    PonerEnPrimerPlano(calculadora, arriba);
+    PonerEnPrimerPlano(Funciones(), arriba);
+    PonerEnPrimerPlano(Elementos(), arriba);
+    MostrarEditor(LeerListaEditor());
+    MostrarSelectorElementos(LeerBandera("Elementos", false));
+    calculadora->FijarRecalcular(LeerBandera("Recalcular", true));
+    if (calculadora->isVisible()) calculadora->Enfocar();
+    calculadora->CambiarUnidadAngular(Leer("Grados", "rad"));
+}
+
+void MostrarCalculadora() {
+    frmCalculadora* calculadora = Calculadora();
+    if (!calculadora) return;
+    if (calculadora->isMinimized())
+        calculadora->showNormal();
+    else
+        calculadora->show();
+    calculadora->raise();
+    calculadora->activateWindow();
+    MostrarEditor(LeerListaEditor());
+    MostrarSelectorElementos(LeerBandera("Elementos", false));
+}
+
+void OcultarCalculadora(bool vaciarRegistro) {
+    if (frmFunciones* editor = Funciones()) editor->hide();
+    if (frmElementos* selector = Elementos()) selector->hide();
+    if (frmCalculadora* calculadora = Calculadora()) {
+        calculadora->hide();
+        if (vaciarRegistro) calculadora->VaciarRegistro();
+    }
+}
+
+void TerminarPrograma() {
+    if (Terminar()) {
+        Terminar()();
+        return;
+    }
+    // Quitting asks every visible window to close, and the table refuses in calculator mode: the program
+    // ends at once, so its windows go first.
+    for (QWidget* ventana : QApplication::topLevelWidgets())
+        ventana->hide();
+    QApplication::quit();
+}
+
+void EstablecerTerminarPrograma(std::function<void()> terminar) {
+    Terminar() = std::move(terminar);
+}
+
+} // namespace corvane

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QIcon>
+#include <QSize>
+
+namespace corvane {
+
+// The pictures of the calculator's picture keys and of the editor's two buttons, drawn here rather than
+// loaded, so that they stay sharp in any size the layout gives them.
+enum class ImagenTecla { RaizCuadrada, Cuadrado, Potencia, Inverso, Nueva, Guardar };
+
+QIcon DibujarImagenTecla(ImagenTecla imagen, QSize tamano);
+
+} // namespace corvane

@@ -1,6 +1,9 @@
 #include "app/modArranque.h"
 
+#include "analysis/frmAvanzado.h"
+#include "analysis/frmGraficas.h"
 #include "app/modMenus.h"
+#include "app/modVistaTemperatura.h"
 #include "core/TablaElementos.h"
 #include "core/modValores.h"
 #include "credits/frmAcercaDe.h"
@@ -14,6 +17,7 @@
 #include "table/frmLeyenda.h"
 #include "table/frmPrincipal.h"
 #include "table/modVentanasIdioma.h"
+#include "temperature/frmTemperatura.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -60,17 +64,19 @@ void PrepararAplicacion() {
 void ConectarVentanas() {
     EstablecerConstructorLogo(
         [](QWidget* ventana, int izquierda, int arriba) { MostrarLogo(ventana, izquierda, arriba); });
+    ConectarTemperatura();
 }
 
 // Every window once, hidden; a window that fails to build is left out and the others still come.
 void CargarVentanas() {
     EjecutarPasos({
         Paso("frmPrincipal", [] { new frmPrincipal; }),
-        // The data sheet and the graph window are built here.
+        Paso("frmAvanzado", [] { new frmAvanzado; }),
+        Paso("frmGraficas", [] { new frmGraficas; }),
         Paso("barra", {}, {15}),
         // The calculator, its constants and functions editor and its element picker are built here.
         Paso("barra", {}, {20}),
-        // The temperature window is built here.
+        Paso("frmTemperatura", [] { new frmTemperatura; }),
         Paso("frmLeyenda", [] { new frmLeyenda; }),
         Paso("frmAcercaDe", [] { new frmAcercaDe; }),
     });
@@ -84,8 +90,11 @@ void LlenarFiltro() {
     if (frmPrincipal* p = Principal()) p->LlenarFiltro();
 }
 
-// The property lists of the data sheet and of the element picker are filled here, once those windows exist.
-void LlenarListasPropiedades() {}
+// The property lists of the data sheet and of the element picker.
+void LlenarListasPropiedades() {
+    if (auto* avanzado = qobject_cast<frmAvanzado*>(Ventanas().frmAvanzado.data()))
+        avanzado->PrepararListasPropiedades();
+}
 
 // A fifth of the free width from the left, centred vertically.
 void ColocarCalculadora() {

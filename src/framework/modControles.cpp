@@ -28,4 +28,8 @@ Qt::WindowFlags BanderasVentanaHerramienta() {
     return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 }
 
+Qt::WindowFlags BanderasVentanaFija() {
+    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+}
+
 } // namespace corvane

@@ -19,4 +19,8 @@ QLabel* CrearRotulo(QWidget* padre, const QString& nombre, const QRect& lugar, c
 // box, but no minimise or maximise box.
 Qt::WindowFlags BanderasVentanaHerramienta();
 
+// Window flags of a fixed-size window of its own (with a taskbar entry): a title and a close box, but no
+// minimise or maximise box.
+Qt::WindowFlags BanderasVentanaFija();
+
 } // namespace corvane

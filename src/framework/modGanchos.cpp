@@ -4,6 +4,7 @@ namespace corvane {
 
 namespace {
 std::function<void(int)> verDatosAvanzados;
+std::function<void()> refrescarEstadosTabla;
 ConstructorLogo constructorLogo;
 } // namespace
 
@@ -13,6 +14,14 @@ void VerDatosAvanzados(int n) {
 
 void EstablecerVerDatosAvanzados(std::function<void(int n)> hacer) {
     verDatosAvanzados = std::move(hacer);
+}
+
+void RefrescarEstadosTabla() {
+    if (refrescarEstadosTabla) refrescarEstadosTabla();
+}
+
+void EstablecerRefrescarEstadosTabla(std::function<void()> hacer) {
+    refrescarEstadosTabla = std::move(hacer);
 }
 
 void PonerLogo(QWidget* ventana, int izquierda, int arriba) {

@@ -120,6 +120,7 @@ void frmAvanzado::CrearListas() {
     lstPropiedades_ = new QListWidget(this);
     lstPropiedades_->setObjectName(QStringLiteral("lstPropiedades"));
     lstPropiedades_->setGeometry(PxRect(6240, 3600, 2655, 1110));
+    lstPropiedades_->setFont(FuenteSansSerif()); // the panels' names fit its width as the rows' captions do
     mostrar->setBuddy(lstPropiedades_);
     connect(lstPropiedades_, &QListWidget::itemChanged, this, [this] {
         if (lstPropiedades_->count() == 3) DistribuirPaneles();

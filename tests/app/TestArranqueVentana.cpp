@@ -30,6 +30,9 @@ struct VentanaEsperada {
 const VentanaEsperada kVentanas[] = {
     {"corvane::frmCargando", &RegistroVentanas::frmCargando},
     {"corvane::frmPrincipal", &RegistroVentanas::frmPrincipal},
+    {"corvane::frmAvanzado", &RegistroVentanas::frmAvanzado},
+    {"corvane::frmGraficas", &RegistroVentanas::frmGraficas},
+    {"corvane::frmTemperatura", &RegistroVentanas::frmTemperatura},
     {"corvane::frmLeyenda", &RegistroVentanas::frmLeyenda},
     {"corvane::frmAcercaDe", &RegistroVentanas::frmAcercaDe},
 };
@@ -208,10 +211,11 @@ TEST_F(Arranque, ColocaCadaVentanaJuntoASuCompanera) {
     QWidget* calculadora = Suplente(&RegistroVentanas::frmCalculadora, {300, 400});
     QWidget* funciones = Suplente(&RegistroVentanas::frmFunciones, {200, 150});
     QWidget* elementos = Suplente(&RegistroVentanas::frmElementos, {180, 120});
-    QWidget* temperatura = Suplente(&RegistroVentanas::frmTemperatura, {120, 300});
-    QWidget* avanzado = Suplente(&RegistroVentanas::frmAvanzado, {400, 300});
 
     Arrancar(QString());
+
+    QWidget* temperatura = Ventanas().frmTemperatura;
+    QWidget* avanzado = Ventanas().frmAvanzado;
 
     const QRect pantalla = QGuiApplication::primaryScreen()->geometry();
     const QRect principal = Ventanas().frmPrincipal->frameGeometry();

@@ -1,10 +1,12 @@
 #include "support/VentanaPrueba.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace corvane::prueba {
 
@@ -77,6 +79,14 @@ bool VentanaPrueba::Esperar(const std::function<bool()>& condicion, int milisegu
 void ProcesarEventos() {
     QApplication::sendPostedEvents();
     QApplication::processEvents();
+}
+
+void CerrarComoElUsuario(QWidget* ventana) {
+    QCloseEvent cierre;
+    QSpontaneKeyEvent::setSpontaneous(&cierre);
+    // Through notify(), as the window system delivers it: sendEvent would clear the flag.
+    if (qApp->notify(ventana, &cierre) && cierre.isAccepted()) ventana->hide();
+    ProcesarEventos();
 }
 
 } // namespace corvane::prueba

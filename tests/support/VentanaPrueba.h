@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+class QWidget;
+
 #include <functional>
 #include <memory>
 
@@ -33,5 +35,9 @@ private:
 
 // Lets queued events run, as a user pausing would.
 void ProcesarEventos();
+
+// The window's close box, as the window system reports it (a spontaneous close event); a close by the
+// program, or at the program's end, is not spontaneous.
+void CerrarComoElUsuario(QWidget* ventana);
 
 } // namespace corvane::prueba

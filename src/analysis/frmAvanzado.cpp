@@ -2,7 +2,6 @@
 
 #include "analysis/modAvanzado.h"
 #include "analysis/modComposicion.h"
-#include "core/modVersion.h"
 #include "framework/modBotones.h"
 #include "framework/modComandos.h"
 #include "framework/modControles.h"
@@ -15,11 +14,9 @@
 #include "languages/TablaTextos.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -107,7 +104,7 @@ void frmAvanzado::CrearListas() {
     cboPropiedades_->setObjectName(QStringLiteral("cboPropiedades"));
     cboPropiedades_->move(PxPunto(240, 1920));
     cboPropiedades_->resize(Px(2655), cboPropiedades_->sizeHint().height());
-    cboPropiedades_->installEventFilter(this);
+    SoloElegir(cboPropiedades_);
     connect(cboPropiedades_, &QComboBox::currentIndexChanged, this, [this] { Clasificar(); });
 
     lblUnidad_ = new QLabel(marco);
@@ -195,7 +192,7 @@ QPixmap frmAvanzado::Componer() const {
 }
 
 void frmAvanzado::PonerTitulo() {
-    const QString titulo = Texto(91) + QStringLiteral(" - Corvane ") + VersionPrograma();
+    const QString titulo = TituloConVersion(91);
     if (windowTitle() != titulo) setWindowTitle(titulo);
 }
 
@@ -210,21 +207,8 @@ void frmAvanzado::paintEvent(QPaintEvent*) {
     PintarPanel(p, rect(), PxRect(120, 120, 9210, 6630));
 }
 
-// The user's close box only hides it; the end of the program closes it.
 void frmAvanzado::closeEvent(QCloseEvent* e) {
-    if (e->spontaneous()) {
-        e->ignore();
-        hide();
-    }
-}
-
-// The property chooser is used only by picking: typed characters are dropped.
-bool frmAvanzado::eventFilter(QObject* objeto, QEvent* e) {
-    if (objeto == cboPropiedades_ && e->type() == QEvent::KeyPress) {
-        const QString texto = static_cast<QKeyEvent*>(e)->text();
-        return !texto.isEmpty() && texto.at(0).isPrint();
-    }
-    return QWidget::eventFilter(objeto, e);
+    OcultarAlCerrar(this, e);
 }
 
 } // namespace corvane

@@ -78,7 +78,6 @@ protected:
     void showEvent(QShowEvent* e) override;
     void paintEvent(QPaintEvent*) override;
     void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
     struct Fila {

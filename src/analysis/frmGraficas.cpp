@@ -3,7 +3,6 @@
 #include "analysis/modComposicion.h"
 #include "analysis/modDibujoGrafica.h"
 #include "analysis/modGraficas.h"
-#include "core/modVersion.h"
 #include "framework/modBotones.h"
 #include "framework/modComandos.h"
 #include "framework/modControles.h"
@@ -16,15 +15,12 @@
 #include "languages/NumeroTexto.h"
 #include "languages/TablaTextos.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
-#include <QScreen>
 
 namespace corvane {
 
@@ -140,7 +136,7 @@ void frmGraficas::CrearEjes() {
         lista->setFont(FuenteSansSerif());
         lista->move(PxPunto(840, arribaLista));
         lista->resize(Px(2055), lista->sizeHint().height());
-        lista->installEventFilter(this);
+        SoloElegir(lista);
         rotulo->setBuddy(lista); // what a screen reader calls the list
         return lista;
     };
@@ -206,7 +202,7 @@ QPixmap frmGraficas::Componer() const {
 }
 
 void frmGraficas::PonerTitulo() {
-    const QString titulo = Texto(101) + QStringLiteral(" - Corvane ") + VersionPrograma();
+    const QString titulo = TituloConVersion(101);
     if (windowTitle() != titulo) setWindowTitle(titulo);
 }
 
@@ -215,11 +211,7 @@ void frmGraficas::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (centrada_) return;
     centrada_ = true;
-    if (const QScreen* pantalla = screen()) {
-        QRect marco = frameGeometry();
-        marco.moveCenter(pantalla->geometry().center());
-        move(marco.topLeft());
-    }
+    CentrarEnPantalla(this);
 }
 
 void frmGraficas::paintEvent(QPaintEvent*) {
@@ -228,21 +220,8 @@ void frmGraficas::paintEvent(QPaintEvent*) {
     PintarPanel(p, rect(), PxRect(120, 120, 9090, 6630));
 }
 
-// The user's close box only hides it; the end of the program closes it.
 void frmGraficas::closeEvent(QCloseEvent* e) {
-    if (e->spontaneous()) {
-        e->ignore();
-        hide();
-    }
-}
-
-// The axis lists are used only by picking: typed characters are dropped.
-bool frmGraficas::eventFilter(QObject* objeto, QEvent* e) {
-    if (e->type() == QEvent::KeyPress && (objeto == cboEjeX_ || objeto == cboEjeY_)) {
-        const QString texto = static_cast<QKeyEvent*>(e)->text();
-        return !texto.isEmpty() && texto.at(0).isPrint();
-    }
-    return QWidget::eventFilter(objeto, e);
+    OcultarAlCerrar(this, e);
 }
 
 } // namespace corvane

@@ -140,8 +140,13 @@ void frmAvanzado::PrepararListasPropiedades() {
     cboPropiedades_->setCurrentIndex(0);
 }
 
+// Picking a property ranks at once in a shown window. A hidden one (start-up, a language switch) ranks when
+// it is shown, quietly, since whoever shows it fills the sheet first.
 void frmAvanzado::Clasificar() {
-    MostrarRanking(true);
+    if (isVisible())
+        MostrarRanking(true);
+    else
+        rankingPendiente_ = true;
 }
 
 // The ranking of the chooser's position into the list and the unit caption. Picking the first line then
@@ -181,7 +186,12 @@ void frmAvanzado::RefrescarTemperaturas() {
     const int posicion = cboPropiedades_->currentIndex();
     if (posicion < 0 || posicion >= int(PropiedadesClasificables.size())) return;
     const Propiedad p = PropiedadesClasificables[posicion].propiedad;
-    if (p == Propiedad::Ebullicion || p == Propiedad::Fusion) MostrarRanking(false);
+    if (p == Propiedad::Ebullicion || p == Propiedad::Fusion) {
+        if (isVisible())
+            MostrarRanking(false);
+        else
+            rankingPendiente_ = true;
+    }
 }
 
 QPixmap frmAvanzado::Componer() const {
@@ -198,6 +208,10 @@ void frmAvanzado::PonerTitulo() {
 
 void frmAvanzado::showEvent(QShowEvent* e) {
     PonerTitulo();
+    if (rankingPendiente_) {
+        rankingPendiente_ = false;
+        MostrarRanking(elemento_ == 0); // a sheet shown unfilled takes the first element of the ranking
+    }
     QWidget::showEvent(e);
 }
 

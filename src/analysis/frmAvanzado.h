@@ -46,8 +46,9 @@ public:
     // container, hidden otherwise.
     void AjustarBarra(int alto);
 
-    // Start-up: the panel list (all ticked) and the property chooser, which ranks by atomic number and so
-    // shows element 1.
+    // Start-up: the panel list (all ticked) and the property chooser, set to rank by atomic number. The
+    // ranking of a hidden window waits until it is shown; a window shown without an element takes the first
+    // of the ranking.
     void PrepararListasPropiedades();
 
     // After a temperature-unit switch: the boiling and melting points shown again, and the ranking again
@@ -112,6 +113,7 @@ private:
     QLabel* lblUnidad_ = nullptr;
     QListWidget* lstPropiedades_ = nullptr;
     int elemento_ = 0;
+    bool rankingPendiente_ = false;
 };
 
 } // namespace corvane

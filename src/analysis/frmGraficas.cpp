@@ -43,7 +43,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         if (ventana_->Imagen().devicePixelRatio() != devicePixelRatioF())
-            ventana_->MandarPropiedadesDeLaGrafica();
+            ventana_->MandarPropiedadesDeLaGrafica(); // moved to a screen of another density
         QPainter p(this);
         p.fillRect(rect(), Qt::white);
         p.drawPixmap(0, 0, ventana_->Imagen());
@@ -112,9 +112,12 @@ frmGraficas::frmGraficas(QWidget* padre) : QWidget(padre, BanderasVentanaFija())
                      [this](const QString&) { ImprimirImagen(this, Componer(), 1000); });
 
     // The load: X by atomic number, Y by boiling point, which draws the first graph.
-    LlenarEjes(cboEjeX_);
+    for (QComboBox* eje : {cboEjeX_, cboEjeY_}) {
+        const QSignalBlocker bloqueo(eje);
+        LlenarEjes(eje);
+        eje->setCurrentIndex(-1);
+    }
     cboEjeX_->setCurrentIndex(0);
-    LlenarEjes(cboEjeY_);
     cboEjeY_->setCurrentIndex(2);
 
     Ventanas().frmGraficas = this;
@@ -175,17 +178,29 @@ QString frmGraficas::Tipo() const {
 }
 
 void frmGraficas::MandarPropiedadesDeLaGrafica() {
-    const EjesGrafica ejes =
-        PrepararGrafica(cboEjeX_->currentIndex(), cboEjeY_->currentIndex(), kAnchoDibujo, kAltoDibujo);
-    imagen_ = DibujarGraficaCompleta(ejes, Tipo(), picGrafica_->devicePixelRatioF());
     picGrafica_->setAccessibleName(Texto(101));
     picGrafica_->setAccessibleDescription(Texto(46) + QLatin1Char(' ') + cboEjeX_->currentText() +
                                           QStringLiteral(", ") + Texto(47) + QLatin1Char(' ') +
                                           cboEjeY_->currentText());
+    pendiente_ = true;
+    if (isVisible()) Dibujar();
+}
+
+const QPixmap& frmGraficas::Imagen() {
+    if (pendiente_) Dibujar();
+    return imagen_;
+}
+
+void frmGraficas::Dibujar() {
+    pendiente_ = false;
+    const EjesGrafica ejes =
+        PrepararGrafica(cboEjeX_->currentIndex(), cboEjeY_->currentIndex(), kAnchoDibujo, kAltoDibujo);
+    imagen_ = DibujarGraficaCompleta(ejes, Tipo(), picGrafica_->devicePixelRatioF());
     picGrafica_->update();
 }
 
 void frmGraficas::LeerPuntero(double x, double y) {
+    if (pendiente_) Dibujar(); // the readout reads the points of the drawing shown
     const corvane::Lectura lectura = optMostrarHistograma_->isChecked() ? InfoHistograma(float(x))
                                      : optMostrarBarras_->isChecked()   ? InfoBarras(float(x), float(y))
                                                                         : InfoPuntos(float(x), float(y));
@@ -197,8 +212,8 @@ void frmGraficas::PulsarGrafica() {
     if (ElementoSenalado_ > 0) VerDatosAvanzados(ElementoSenalado_);
 }
 
-QPixmap frmGraficas::Componer() const {
-    return ComponerGrafica(imagen_, cboEjeX_->currentText(), cboEjeY_->currentText());
+QPixmap frmGraficas::Componer() {
+    return ComponerGrafica(Imagen(), cboEjeX_->currentText(), cboEjeY_->currentText());
 }
 
 void frmGraficas::PonerTitulo() {
@@ -208,6 +223,7 @@ void frmGraficas::PonerTitulo() {
 
 void frmGraficas::showEvent(QShowEvent* e) {
     PonerTitulo();
+    if (pendiente_) Dibujar();
     QWidget::showEvent(e);
     if (centrada_) return;
     centrada_ = true;

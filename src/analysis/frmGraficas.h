@@ -22,7 +22,9 @@ public:
     explicit frmGraficas(QWidget* padre = nullptr);
     ~frmGraficas() override;
 
-    // A complete drawing for the axes and kind chosen now; also after a temperature-unit switch.
+    // A complete drawing for the axes and kind chosen now; also after a temperature-unit switch. While the
+    // window is hidden the drawing waits until it is shown or its picture is asked for, so the changes
+    // start-up and language switches make to a hidden window cost nothing.
     void MandarPropiedadesDeLaGrafica();
 
     // The readout for the pointer at (x, y) layout units of the drawing, by the kind chosen.
@@ -31,7 +33,7 @@ public:
     void PulsarGrafica();
 
     // The graph with its axis names, as commands 8 and 9 copy and print it.
-    QPixmap Componer() const;
+    QPixmap Componer();
 
     QComboBox* EjeX() const { return cboEjeX_; }
     QComboBox* EjeY() const { return cboEjeY_; }
@@ -40,7 +42,7 @@ public:
     QRadioButton* OpcionBarras() const { return optMostrarBarras_; }
     QLabel* Lectura() const { return lblInfoElemento_; }
     QWidget* Dibujo() const { return picGrafica_; }
-    const QPixmap& Imagen() const { return imagen_; }
+    const QPixmap& Imagen(); // drawn first when a drawing waits
     int ElementoSenalado() const { return ElementoSenalado_; }
 
 protected:
@@ -53,6 +55,7 @@ private:
     void CrearTipos();
     QString Tipo() const;
     void PonerTitulo();
+    void Dibujar();
 
     QWidget* picGrafica_ = nullptr;
     QLabel* lblInfoElemento_ = nullptr;
@@ -62,6 +65,7 @@ private:
     QRadioButton* optMostrarHistograma_ = nullptr;
     QRadioButton* optMostrarBarras_ = nullptr;
     QPixmap imagen_;
+    bool pendiente_ = true; // a drawing waits for the window to be shown
     int ElementoSenalado_ = 0;
     bool centrada_ = false;
 };

@@ -202,7 +202,11 @@ TEST_F(Hoja, MarcasPanelesYBarra) {
 TEST_F(Hoja, ListaClasificadaAbreElementos) {
     QComboBox* propiedades = hoja->Propiedades();
     QListWidget* lista = hoja->Elementos();
+    EXPECT_EQ(lista->count(), 0) << "hidden, it ranks when shown";
+    hoja->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(hoja.get()));
     EXPECT_EQ(lista->count(), 116);
+    EXPECT_EQ(hoja->ElementoMostrado(), 1) << "shown unfilled, it takes the first of the ranking";
     EXPECT_EQ(lista->item(0)->text(), "[1] Hidrógeno");
     EXPECT_EQ(hoja->Unidad()->text(), "");
 
@@ -211,8 +215,6 @@ TEST_F(Hoja, ListaClasificadaAbreElementos) {
     EXPECT_EQ(hoja->Unidad()->text(), "En  g/cm^3");
     EXPECT_EQ(hoja->ElementoMostrado(), 1);
 
-    hoja->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(hoja.get()));
     const int numero = lista->item(2)->data(Qt::UserRole).toInt();
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(2)).center());
     EXPECT_EQ(hoja->ElementoMostrado(), numero);

@@ -74,7 +74,7 @@ protected:
     static void Elegir(QRadioButton* opcion) {
         QTest::mouseClick(opcion, Qt::LeftButton, {}, QPoint(8, opcion->height() / 2));
     }
-    QColor ColorEn(QPoint pixel) const { return grafica->Imagen().toImage().pixelColor(pixel); }
+    QColor ColorEn(QPoint pixel) { return grafica->Imagen().toImage().pixelColor(pixel); }
 
     std::unique_ptr<frmGraficas> grafica;
     std::unique_ptr<frmAvanzado> hoja;
@@ -102,6 +102,7 @@ TEST_F(Grafica, PosicionesYLectura) {
 
 // A ball takes its pixels only inside the mask's disc: the corners of its square keep the white below.
 TEST_F(Grafica, BolasRecortadasPorLaMascara) {
+    grafica->Imagen(); // hidden, the window draws when its picture is asked for
     const PuntoGrafica& wolframio = PuntoDe(74);
     const QPointF esquina((wolframio.PosX.toDouble() - 79.5) / 15, (wolframio.PosY.toDouble() - 79.5) / 15);
     EXPECT_EQ(ColorEn(esquina.toPoint()), QColor(Qt::white));

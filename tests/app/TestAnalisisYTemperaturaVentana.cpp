@@ -61,11 +61,9 @@ protected:
     }
 };
 
-// Start-up leaves the sheet on element 1, ranked by atomic number, in the language; a press on a cell and
-// the "Advanced data" menu open it; the graph button opens the graph.
+// A press on a cell opens the sheet, ranked by atomic number in the language with that element's line
+// chosen; so does the "Advanced data" menu, for the data box's element; the graph button opens the graph.
 TEST_F(VentanasEnlazadas, LaTablaAbreLaHojaYLaGrafica) {
-    EXPECT_EQ(Hoja()->ElementoMostrado(), 1);
-    EXPECT_EQ(Hoja()->Elementos()->item(0)->text(), "[1] Hydrogen");
     EXPECT_EQ(Hoja()->Propiedades()->currentText(), "Atomic number");
     EXPECT_EQ(Hoja()->Grupos()->item(1)->text(), "Physical properties");
     EXPECT_EQ(Grafica()->EjeY()->currentText(), "Boiling point");
@@ -73,6 +71,8 @@ TEST_F(VentanasEnlazadas, LaTablaAbreLaHojaYLaGrafica) {
     QTest::mousePress(Principal()->Celda(26), Qt::LeftButton);
     EXPECT_TRUE(Hoja()->isVisible());
     EXPECT_EQ(Valor(Propiedad::Nombre), "Iron");
+    EXPECT_EQ(Hoja()->Elementos()->item(0)->text(), "[1] Hydrogen");
+    EXPECT_EQ(Hoja()->Elementos()->currentRow(), 25);
     Hoja()->hide();
 
     QTest::mouseMove(Principal()->Celda(79));
@@ -121,7 +121,7 @@ TEST_F(VentanasEnlazadas, LaUnidadLlegaATodasLasVentanas) {
     EXPECT_TRUE(Principal()->DatosEbullicion()->text().endsWith("  K"));
 }
 
-// A language switch hides the sheet and the graph and ranks again in the new language.
+// A language switch hides the sheet and the graph; shown again, the sheet ranks in the new language.
 TEST_F(VentanasEnlazadas, UnCambioDeIdiomaLasOculta) {
     VerDatosAvanzados(26);
     EjecutarBoton(ComandoGraficas);
@@ -129,8 +129,10 @@ TEST_F(VentanasEnlazadas, UnCambioDeIdiomaLasOculta) {
     CambiarIdioma(CarpetaIdiomas);
     EXPECT_FALSE(Hoja()->isVisible());
     EXPECT_FALSE(Grafica()->isVisible());
-    EXPECT_EQ(Hoja()->Elementos()->item(0)->text(), "[1] Hidrógeno");
     EXPECT_EQ(Grafica()->EjeX()->currentText(), "Número atómico");
+    VerDatosAvanzados(26);
+    EXPECT_EQ(Valor(Propiedad::Nombre), "Hierro");
+    EXPECT_EQ(Hoja()->Elementos()->item(0)->text(), "[1] Hidrógeno");
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "app/modArranque.h"
 
+#include "analysis/frmAvanzado.h"
+#include "analysis/frmGraficas.h"
 #include "analysis/modImprimirTabla.h"
 #include "app/modMenus.h"
+#include "app/modVistaTemperatura.h"
 #include "calculator/frmCalculadora.h"
 #include "calculator/frmElementos.h"
 #include "calculator/frmFunciones.h"
@@ -19,6 +22,7 @@
 #include "table/frmLeyenda.h"
 #include "table/frmPrincipal.h"
 #include "table/modVentanasIdioma.h"
+#include "temperature/frmTemperatura.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -74,19 +78,21 @@ void ConectarVentanas() {
             p->activateWindow();
         }
     });
+    ConectarTemperatura();
 }
 
 // Every window once, hidden; a window that fails to build is left out and the others still come.
 void CargarVentanas() {
     EjecutarPasos({
         Paso("frmPrincipal", [] { new frmPrincipal; }),
-        // The data sheet and the graph window are built here.
+        Paso("frmAvanzado", [] { new frmAvanzado; }),
+        Paso("frmGraficas", [] { new frmGraficas; }),
         Paso("barra", {}, {15}),
         Paso("frmCalculadora", [] { new frmCalculadora; }),
         Paso("frmFunciones", [] { new frmFunciones; }),
         Paso("frmElementos", [] { new frmElementos; }),
         Paso("barra", {}, {20}),
-        // The temperature window is built here.
+        Paso("frmTemperatura", [] { new frmTemperatura; }),
         Paso("frmLeyenda", [] { new frmLeyenda; }),
         Paso("frmAcercaDe", [] { new frmAcercaDe; }),
     });
@@ -103,6 +109,8 @@ void LlenarFiltro() {
 // The property lists of the data sheet and of the element picker.
 void LlenarListasPropiedades() {
     if (frmElementos* selector = Elementos()) selector->LlenarPropiedades();
+    if (auto* avanzado = qobject_cast<frmAvanzado*>(Ventanas().frmAvanzado.data()))
+        avanzado->PrepararListasPropiedades();
 }
 
 // A fifth of the free width from the left, centred vertically.

@@ -18,7 +18,6 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 #include <algorithm>
 #include <functional>
@@ -141,11 +140,7 @@ void frmAcercaDe::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (centrada_) return;
     centrada_ = true;
-    if (const QScreen* pantalla = screen()) {
-        QRect marco = frameGeometry();
-        marco.moveCenter(pantalla->geometry().center());
-        move(marco.topLeft());
-    }
+    CentrarEnPantalla(this);
 }
 
 // Never closed, only hidden: the translators list is filled once, at start-up.

@@ -44,6 +44,9 @@ const VentanaEsperada kVentanas[] = {
     {"corvane::frmCalculadora", &RegistroVentanas::frmCalculadora},
     {"corvane::frmFunciones", &RegistroVentanas::frmFunciones},
     {"corvane::frmElementos", &RegistroVentanas::frmElementos},
+    {"corvane::frmAvanzado", &RegistroVentanas::frmAvanzado},
+    {"corvane::frmGraficas", &RegistroVentanas::frmGraficas},
+    {"corvane::frmTemperatura", &RegistroVentanas::frmTemperatura},
     {"corvane::frmLeyenda", &RegistroVentanas::frmLeyenda},
     {"corvane::frmAcercaDe", &RegistroVentanas::frmAcercaDe},
 };
@@ -284,14 +287,14 @@ TEST_F(Arranque, ElMenuImprimeLaTablaComoElBoton) {
 // screen's left edge and the main window; the legend's right edge halfway between the main window's and the
 // screen's; the data sheet in the middle; the editor and the picker against the calculator's right edge.
 TEST_F(Arranque, ColocaCadaVentanaJuntoASuCompanera) {
-    QWidget* temperatura = Suplente(&RegistroVentanas::frmTemperatura, {120, 300});
-    QWidget* avanzado = Suplente(&RegistroVentanas::frmAvanzado, {400, 300});
-
     Arrancar(QString());
 
     const QWidget* calculadora = Ventanas().frmCalculadora;
     const QWidget* funciones = Ventanas().frmFunciones;
     const QWidget* elementos = Ventanas().frmElementos;
+    const QWidget* temperatura = Ventanas().frmTemperatura;
+    const QWidget* avanzado = Ventanas().frmAvanzado;
+
     const QRect pantalla = QGuiApplication::primaryScreen()->geometry();
     const QRect principal = Ventanas().frmPrincipal->frameGeometry();
     const QRect leyenda = Ventanas().frmLeyenda->frameGeometry();

@@ -76,17 +76,17 @@ bool VentanaPrueba::Esperar(const std::function<bool()>& condicion, int milisegu
     return true;
 }
 
-void CerrarComoUsuario(QWidget* ventana) {
-    QCloseEvent cierre;
-    QSpontaneKeyEvent::setSpontaneous(&cierre);
-    // sendEvent would mark it as the program's own.
-    QApplication::instance()->notify(ventana, &cierre);
-    ProcesarEventos();
-}
-
 void ProcesarEventos() {
     QApplication::sendPostedEvents();
     QApplication::processEvents();
+}
+
+void CerrarComoUsuario(QWidget* ventana) {
+    QCloseEvent cierre;
+    QSpontaneKeyEvent::setSpontaneous(&cierre);
+    // Through notify(), as the window system delivers it: sendEvent would clear the flag.
+    if (qApp->notify(ventana, &cierre) && cierre.isAccepted()) ventana->hide();
+    ProcesarEventos();
 }
 
 } // namespace corvane::prueba

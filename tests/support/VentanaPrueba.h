@@ -36,8 +36,8 @@ private:
 // Lets queued events run, as a user pausing would.
 void ProcesarEventos();
 
-// The close request a window's close box sends, as the window system delivers it (spontaneous); a program's
-// own close() is not.
+// The window's close box, as the window system reports it (a spontaneous close event); a close by the
+// program, or at the program's end, is not spontaneous.
 void CerrarComoUsuario(QWidget* ventana);
 
 } // namespace corvane::prueba

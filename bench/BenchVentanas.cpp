@@ -1,0 +1,80 @@
+// The windows of analysis and temperature at work, on the whole program brought up as at start-up
+// (offscreen unless QT_QPA_PLATFORM says otherwise). Targets: filling the data sheet for one element at most
+// 2 ms; one full graph drawing (116 balls) at most 10 ms; one pointer readout at most 0.2 ms; one change of
+// the temperature, with the table recoloured, filtered and repainted, at most 5 ms.
+#include "analysis/frmAvanzado.h"
+#include "analysis/frmGraficas.h"
+#include "app/modArranque.h"
+#include "framework/modVentanas.h"
+#include "temperature/frmTemperatura.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+namespace corvane {
+namespace {
+
+template <typename T> T* Ventana(QPointer<QWidget> RegistroVentanas::*lugar) {
+    return qobject_cast<T*>((Ventanas().*lugar).data());
+}
+
+void LlenarHoja(benchmark::State& state) {
+    auto* hoja = Ventana<frmAvanzado>(&RegistroVentanas::frmAvanzado);
+    int n = 0;
+    for (auto _ : state)
+        hoja->VerDatosAvanzados(n++ % 116 + 1);
+}
+
+void DibujarGrafica(benchmark::State& state) {
+    auto* grafica = Ventana<frmGraficas>(&RegistroVentanas::frmGraficas);
+    for (auto _ : state) {
+        grafica->MandarPropiedadesDeLaGrafica();
+        benchmark::DoNotOptimize(grafica->Imagen().cacheKey());
+    }
+}
+
+// The pointer sweeping across the drawing, at the height of the lowest balls.
+void LeerPuntero(benchmark::State& state) {
+    auto* grafica = Ventana<frmGraficas>(&RegistroVentanas::frmGraficas);
+    grafica->MandarPropiedadesDeLaGrafica();
+    double x = 1300;
+    for (auto _ : state) {
+        grafica->LeerPuntero(x, 4200);
+        x = x > 8300 ? 1300 : x + 37;
+    }
+}
+
+// Typed temperatures that move many elements between states; the repaint of the table is included.
+void CambiarTemperatura(benchmark::State& state) {
+    QLineEdit* caja = Ventana<frmTemperatura>(&RegistroVentanas::frmTemperatura)->CajaTemperatura();
+    const QString temperaturas[] = {QStringLiteral("29"), QStringLiteral("2000"), QStringLiteral("-200"),
+                                    QStringLiteral("900")};
+    int i = 0;
+    for (auto _ : state) {
+        caja->setText(temperaturas[i++ % 4]);
+        QApplication::processEvents();
+    }
+}
+
+BENCHMARK(LlenarHoja)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DibujarGrafica)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LeerPuntero)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CambiarTemperatura)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace corvane
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir carpeta; // a program folder of its own: no settings or languages of the user's
+    qputenv("CORVANE_CARPETA", (carpeta.path() + QStringLiteral("/")).toUtf8());
+    QApplication app(argc, argv);
+    corvane::Arrancar(QString());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

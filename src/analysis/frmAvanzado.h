@@ -1,0 +1,119 @@
+#pragma once
+
+#include "core/modValores.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QScrollBar;
+
+namespace corvane {
+
+// The data sheet of one element: its nineteen properties on three stacked panels (general, physical,
+// electronic) whose title bars and shaded rows take the colours of its character, inside a container with a
+// scroll bar; a ranked list of all elements by any property (a click opens that element's sheet); a list
+// with tick boxes that chooses the panels shown; "Copiar imagen" (5), "Imprimir" (6) and "Volver" (7).
+// Client area 9450 x 6870 layout units; the close box only hides it. Registers itself as
+// Ventanas().frmAvanzado, answers the hook VerDatosAvanzados (fill, show, focus) and gives the dispatcher
+// commands 5 and 6.
+//
+// Each value box is a read-only text box; its caption label is its buddy, so a screen reader names the box
+// by its caption ("Density: 0.071 g/cm^3").
+class frmAvanzado : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit frmAvanzado(QWidget* padre = nullptr);
+    ~frmAvanzado() override;
+
+    // Colours and fills the sheet for element n (1..NumeroElementos; others are ignored); does not show it.
+    void VerDatosAvanzados(int n);
+    void ColorearDatosAvanzados(int n);
+    void RellenarDatosAvanzados(int n);
+
+    // Stacks the ticked panels from the top and fits the scroll bar to the stack.
+    void DistribuirPaneles();
+    // The bar for a stack `alto` layout units high: shown with its steps when the stack is taller than the
+    // container, hidden otherwise.
+    void AjustarBarra(int alto);
+
+    // Start-up: the panel list (all ticked) and the property chooser, set to rank by atomic number. The
+    // ranking of a hidden window waits until it is shown; a window shown without an element takes the first
+    // of the ranking.
+    void PrepararListasPropiedades();
+
+    // After a temperature-unit switch: the boiling and melting points shown again, and the ranking again
+    // when it is by one of them (the element shown stays).
+    void RefrescarTemperaturas();
+
+    // The visible panels as one picture, as commands 5 and 6 copy and print it; null when none is shown.
+    QPixmap Componer() const;
+
+    // Controls, for the other windows and the tests. Rows are numbered as the property they show.
+    int ElementoMostrado() const { return elemento_; }
+    QWidget* Panel(int i) const { return picPropiedades_[i]; }
+    QWidget* Separador(int i) const { return lneSeparador_[i]; }
+    QLabel* Titulo(int i) const { return lblTitulo_[i]; }
+    QWidget* Valor(Propiedad p) const;
+    QLabel* Rotulo(Propiedad p) const;
+    QScrollBar* Barra() const { return bdvAvanzado_; }
+    QListWidget* Elementos() const { return lstElementos_; }
+    QComboBox* Propiedades() const { return cboPropiedades_; }
+    QLabel* Unidad() const { return lblUnidad_; }
+    QListWidget* Grupos() const { return lstPropiedades_; }
+
+    // Layout units.
+    static constexpr int AltoContenedor = 6105;
+    int AltoPanel(int i) const { return alto_[i]; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void paintEvent(QPaintEvent*) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    struct Fila {
+        Propiedad propiedad;
+        QLabel* rotulo;
+        QWidget* valor;
+    };
+
+    void CrearPaneles();
+    void CrearFilas();
+    void CrearListas();
+    void Desplazar(int valor);
+    void ColocarPaneles(double arriba);
+    void Clasificar();
+    void MostrarRanking(bool elegirPrimero);
+    const Fila* FilaDe(Propiedad p) const;
+    void PonerTexto(Propiedad p, const QString& texto);
+    void AjustarDescubridor(const QString& texto);
+    void PonerTitulo();
+
+    QFrame* picAvanzado_ = nullptr;
+    QWidget* interior_ = nullptr;
+    std::array<QWidget*, 3> picPropiedades_{};
+    std::array<QLabel*, 3> lblTitulo_{};
+    std::array<QWidget*, 2> lneSeparador_{};
+    std::array<int, 3> alto_{2655, 1935, 2895};
+    std::vector<Fila> filas_;
+    QPlainTextEdit* txtDescubridor_ = nullptr;
+    QScrollBar* bdvAvanzado_ = nullptr;
+    QListWidget* lstElementos_ = nullptr;
+    QComboBox* cboPropiedades_ = nullptr;
+    QLabel* lblUnidad_ = nullptr;
+    QListWidget* lstPropiedades_ = nullptr;
+    int elemento_ = 0;
+    bool rankingPendiente_ = false;
+};
+
+} // namespace corvane

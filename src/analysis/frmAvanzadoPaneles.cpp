@@ -1,0 +1,330 @@
+// The three panels of the data sheet: their rows, colours and values, how they stack in the container, and
+// the scroll bar.
+#include "analysis/frmAvanzado.h"
+
+#include "analysis/modAvanzado.h"
+#include "core/TablaElementos.h"
+#include "framework/modFuentes.h"
+#include "framework/modUnidades.h"
+#include "languages/NumeroTexto.h"
+#include "languages/TablaTextos.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace corvane {
+
+namespace {
+
+constexpr int kAnchoPanel = 5295;
+constexpr int kAltoFila = 285;
+constexpr int kIzquierdaRotulo = 480;
+constexpr int kIzquierdaValor = 2760;
+constexpr int kAnchoValor = 2535;
+constexpr int kArribaDescubridor = 1905;
+constexpr int kAltoPanel0SinDescubridor = 2370; // panel 0 without the discoverer box
+constexpr int kSeparador1 = 1920;
+
+struct DisenoFila {
+    int panel;
+    int arriba;
+    int numeroTexto;
+    const char* diseno; // UTF-8 caption until a language is applied
+    Propiedad propiedad;
+    bool sombreada;
+};
+
+constexpr DisenoFila kFilas[] = {
+    {0, 480, 2, "Nombre:", Propiedad::Nombre, false},
+    {0, 765, 3, "Símbolo:", Propiedad::Simbolo, true},
+    {0, 1050, 4, "Número atómico:", Propiedad::Numero, false},
+    {0, 1335, 5, "Grupo:", Propiedad::Grupo, true},
+    {0, 1620, 6, "Periodo:", Propiedad::Periodo, false},
+    {0, kArribaDescubridor, 7, "Descubridor:", Propiedad::Descubridor, true},
+    {0, 2190, 8, "Año:", Propiedad::Fecha, false},
+    {1, 480, 10, "Peso atómico:", Propiedad::Peso, false},
+    {1, 765, 11, "Densidad:", Propiedad::Densidad, true},
+    {1, 1050, 12, "Punto de ebullición:", Propiedad::Ebullicion, false},
+    {1, 1335, 13, "Punto de fusión:", Propiedad::Fusion, true},
+    {2, 480, 15, "Estructura electrónica:", Propiedad::Estructura, false},
+    {2, 720, 16, "Carácter:", Propiedad::Caracter, true},
+    {2, 1005, 17, "Valencia:", Propiedad::Valencia, false},
+    {2, 1290, 18, "Electronegatividad:", Propiedad::Electronegatividad, true},
+    {2, 1575, 19, "Radio covalente:", Propiedad::Covalente, false},
+    {2, 1860, 20, "Radio atómico:", Propiedad::Atomico, true},
+    {2, 2145, 21, "Radio iónico:", Propiedad::Ionico, false},
+    {2, 2430, 22, "1er P. de ionización:", Propiedad::PIonizacion, true},
+};
+
+constexpr struct {
+    int numeroTexto;
+    const char* diseno;
+} kTitulos[] = {{1, "Propiedades generales"}, {9, "Propiedades físicas"}, {14, "Propiedades electrónicas"}};
+
+// Title bar and shaded rows by character; any other code paints both black.
+struct ColoresCaracter {
+    QColor titulo;
+    QColor fila;
+};
+ColoresCaracter ColoresDe(const QString& caracter) {
+    if (caracter == QLatin1String("M")) return {QColor(116, 252, 116), QColor(204, 252, 204)};
+    if (caracter == QLatin1String("S")) return {QColor(252, 232, 119), QColor(252, 246, 207)};
+    if (caracter == QLatin1String("N")) return {QColor(252, 164, 164), QColor(252, 227, 227)};
+    if (caracter == QLatin1String("G")) return {QColor(168, 204, 255), QColor(232, 242, 255)};
+    return {Qt::black, Qt::black};
+}
+
+void PonerFondo(QWidget* w, const QColor& color) {
+    QPalette paleta = w->palette();
+    if (paleta.color(QPalette::Window) == color && paleta.color(QPalette::Base) == color) return;
+    paleta.setColor(QPalette::Window, color);
+    paleta.setColor(QPalette::Base, color);
+    w->setPalette(paleta);
+}
+
+// The dashed grey line across the foot of a panel.
+class LineaSeparadora : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(QPen(QColor(144, 144, 144), 1, Qt::DashLine));
+        p.drawLine(QPointF(0, 0.5), QPointF(width(), 0.5));
+    }
+};
+
+QWidget* CrearSeparador(QWidget* panel, int arriba) {
+    auto* linea = new LineaSeparadora(panel);
+    linea->setGeometry(0, Px(arriba), Px(kAnchoPanel), 1);
+    linea->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return linea;
+}
+
+// The lines a text takes when wrapped as a text box wraps it (at word boundaries, or anywhere in a word
+// longer than the line).
+int LineasEnvueltas(const QString& texto, const QFont& fuente, qreal ancho) {
+    QTextLayout disposicion(texto, fuente);
+    QTextOption opcion;
+    opcion.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    disposicion.setTextOption(opcion);
+    int lineas = 0;
+    disposicion.beginLayout();
+    for (QTextLine linea = disposicion.createLine(); linea.isValid(); linea = disposicion.createLine()) {
+        linea.setLineWidth(ancho);
+        ++lineas;
+    }
+    disposicion.endLayout();
+    return lineas;
+}
+
+constexpr qreal kMargenTexto = 2; // pixels inside the discoverer box, as a one-line box leaves
+
+QString ValorMostrado(const Elemento& e, Propiedad p) {
+    if (p == Propiedad::Numero) return QString::number(e.Numero);
+    if (p == Propiedad::Caracter) return PalabraCaracter(e.Caracter);
+    return TextoPropiedad(e, p);
+}
+
+} // namespace
+
+void frmAvanzado::CrearPaneles() {
+    picAvanzado_ = new QFrame(this);
+    picAvanzado_->setObjectName(QStringLiteral("picAvanzado"));
+    picAvanzado_->setGeometry(PxRect(360, 360, 5340, AltoContenedor));
+    picAvanzado_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picAvanzado_->setLineWidth(2);
+    interior_ = new QWidget(picAvanzado_);
+    interior_->setGeometry(picAvanzado_->contentsRect());
+
+    for (int i = 0; i < 3; ++i) {
+        auto* panel = new QWidget(interior_);
+        panel->setObjectName(QStringLiteral("picPropiedades%1").arg(i));
+        panel->setGeometry(0, 0, Px(kAnchoPanel), Px(alto_[i]));
+        panel->setAutoFillBackground(true);
+        PonerFondo(panel, Qt::white);
+        picPropiedades_[i] = panel;
+
+        auto* titulo = new QLabel(QString::fromUtf8(kTitulos[i].diseno), panel);
+        titulo->setObjectName(QStringLiteral("lblPic%1Titulo").arg(i));
+        titulo->setGeometry(PxRect(120, 120, 5175, kAltoFila));
+        titulo->setFont(FuenteSansSerif(9.75, true));
+        titulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        titulo->setIndent(4);
+        titulo->setAutoFillBackground(true);
+        PonerNumeroTexto(titulo, kTitulos[i].numeroTexto);
+        lblTitulo_[i] = titulo;
+    }
+    lneSeparador_[0] = CrearSeparador(picPropiedades_[0], alto_[0] - 15);
+    lneSeparador_[1] = CrearSeparador(picPropiedades_[1], kSeparador1);
+    CrearFilas();
+    ColorearDatosAvanzados(0);
+}
+
+void frmAvanzado::CrearFilas() {
+    const QFont fuenteValor = Fuente(QStringLiteral("Times New Roman"), 12);
+    for (const DisenoFila& d : kFilas) {
+        QWidget* panel = picPropiedades_[d.panel];
+        auto* rotulo = new QLabel(QString::fromUtf8(d.diseno), panel);
+        rotulo->setGeometry(PxRect(kIzquierdaRotulo, d.arriba, d.panel == 2 ? 4935 : 4815, kAltoFila));
+        rotulo->setFont(FuenteSansSerif());
+        rotulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        rotulo->setAutoFillBackground(true);
+        PonerNumeroTexto(rotulo, d.numeroTexto);
+
+        QWidget* valor = nullptr;
+        if (d.propiedad == Propiedad::Descubridor) {
+            txtDescubridor_ = new QPlainTextEdit(panel);
+            txtDescubridor_->setReadOnly(true);
+            txtDescubridor_->setFrameShape(QFrame::NoFrame);
+            txtDescubridor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            txtDescubridor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            txtDescubridor_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            txtDescubridor_->document()->setDocumentMargin(kMargenTexto);
+            valor = txtDescubridor_;
+        } else {
+            auto* caja = new QLineEdit(panel);
+            caja->setReadOnly(true);
+            caja->setFrame(false);
+            valor = caja;
+        }
+        valor->setObjectName(QStringLiteral("txtValor%1").arg(d.numeroTexto));
+        valor->setGeometry(PxRect(kIzquierdaValor, d.arriba, kAnchoValor, kAltoFila));
+        QFont fuente = fuenteValor;
+        fuente.setBold(d.propiedad == Propiedad::Nombre);
+        valor->setFont(fuente);
+        valor->setAutoFillBackground(true);
+        QPalette paleta = valor->palette();
+        paleta.setColor(QPalette::Text, Qt::black);
+        valor->setPalette(paleta);
+        rotulo->setBuddy(valor); // a screen reader names the box by its caption
+        filas_.push_back({d.propiedad, rotulo, valor});
+    }
+}
+
+const frmAvanzado::Fila* frmAvanzado::FilaDe(Propiedad p) const {
+    for (const Fila& f : filas_)
+        if (f.propiedad == p) return &f;
+    return nullptr;
+}
+
+QWidget* frmAvanzado::Valor(Propiedad p) const {
+    const Fila* f = FilaDe(p);
+    return f ? f->valor : nullptr;
+}
+
+QLabel* frmAvanzado::Rotulo(Propiedad p) const {
+    const Fila* f = FilaDe(p);
+    return f ? f->rotulo : nullptr;
+}
+
+void frmAvanzado::PonerTexto(Propiedad p, const QString& texto) {
+    const Fila* f = FilaDe(p);
+    if (!f) return;
+    if (auto* caja = qobject_cast<QLineEdit*>(f->valor)) {
+        caja->setText(texto);
+        caja->setCursorPosition(0); // a long value shows its beginning
+    } else if (auto* varias = qobject_cast<QPlainTextEdit*>(f->valor)) {
+        varias->setPlainText(texto);
+    }
+}
+
+// n = 0 gives the design colours (those of a non-metal).
+void frmAvanzado::ColorearDatosAvanzados(int n) {
+    const QString caracter =
+        n >= 1 && n <= NumeroElementos ? TablaElementos[n].Caracter : QStringLiteral("N");
+    const ColoresCaracter colores = ColoresDe(caracter);
+    for (QLabel* titulo : lblTitulo_)
+        PonerFondo(titulo, colores.titulo);
+    for (std::size_t i = 0; i < filas_.size(); ++i) {
+        const QColor color = kFilas[i].sombreada ? colores.fila : QColor(Qt::white);
+        PonerFondo(filas_[i].rotulo, color);
+        PonerFondo(filas_[i].valor, color);
+    }
+}
+
+void frmAvanzado::RellenarDatosAvanzados(int n) {
+    if (n < 1 || n > NumeroElementos) return;
+    const Elemento& e = TablaElementos[n];
+    for (const Fila& f : filas_)
+        if (f.propiedad != Propiedad::Descubridor) PonerTexto(f.propiedad, ValorMostrado(e, f.propiedad));
+    AjustarDescubridor(e.Descubridor);
+    DistribuirPaneles();
+}
+
+// A discoverer text wider than its box makes the box as many rows high as the text wraps to; panel 0 grows
+// with it and the year row moves down below it.
+void frmAvanzado::AjustarDescubridor(const QString& texto) {
+    PonerTexto(Propiedad::Descubridor, texto);
+    const qreal ancho = Px(kAnchoValor) - 2 * kMargenTexto;
+    const int filas = std::max(1, LineasEnvueltas(texto, txtDescubridor_->font(), ancho));
+    const int altoCaja = kAltoFila * filas;
+    alto_[0] = altoCaja + kAltoPanel0SinDescubridor;
+    const Fila* descubridor = FilaDe(Propiedad::Descubridor);
+    descubridor->valor->setGeometry(PxRect(kIzquierdaValor, kArribaDescubridor, kAnchoValor, altoCaja));
+    descubridor->rotulo->resize(descubridor->rotulo->width(), Px(altoCaja));
+    const int arribaAno = kArribaDescubridor + altoCaja;
+    const Fila* ano = FilaDe(Propiedad::Fecha);
+    ano->rotulo->move(ano->rotulo->x(), Px(arribaAno));
+    ano->valor->move(ano->valor->x(), Px(arribaAno));
+    picPropiedades_[0]->resize(picPropiedades_[0]->width(), Px(alto_[0]));
+    lneSeparador_[0]->move(0, Px(alto_[0] - 15));
+}
+
+namespace {
+
+bool Marcado(const QListWidget* lista, int i) {
+    return i >= lista->count() || lista->item(i)->checkState() == Qt::Checked;
+}
+
+} // namespace
+
+void frmAvanzado::DistribuirPaneles() {
+    for (int i = 0; i < 3; ++i)
+        picPropiedades_[i]->setVisible(Marcado(lstPropiedades_, i));
+    lneSeparador_[0]->setVisible(Marcado(lstPropiedades_, 1) || Marcado(lstPropiedades_, 2));
+    lneSeparador_[1]->setVisible(Marcado(lstPropiedades_, 2));
+    double alto = 0;
+    for (int i = 0; i < 3; ++i)
+        if (Marcado(lstPropiedades_, i)) alto += alto_[i];
+    ColocarPaneles(0);
+    AjustarBarra(static_cast<int>(std::nearbyint(alto)));
+}
+
+// The shown panels stack without gaps from `arriba` (layout units; negative when scrolled).
+void frmAvanzado::ColocarPaneles(double arriba) {
+    for (int i = 0; i < 3; ++i) {
+        if (!Marcado(lstPropiedades_, i)) continue;
+        picPropiedades_[i]->move(0, Px(arriba));
+        arriba += alto_[i];
+    }
+}
+
+void frmAvanzado::AjustarBarra(int alto) {
+    if (alto <= AltoContenedor) {
+        bdvAvanzado_->hide();
+        return;
+    }
+    bdvAvanzado_->setRange(0, static_cast<int>(std::nearbyint(alto / (AltoContenedor / 3.0))));
+    bdvAvanzado_->setPageStep(4);
+    bdvAvanzado_->setSingleStep(1);
+    bdvAvanzado_->show();
+    bdvAvanzado_->setValue(0);
+}
+
+// One step moves the stack by a twelfth of the container, a large step (4) by a third.
+void frmAvanzado::Desplazar(int valor) {
+    ColocarPaneles(-(AltoContenedor / 12.0) * valor);
+}
+
+} // namespace corvane

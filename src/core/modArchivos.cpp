@@ -127,8 +127,9 @@ bool GuardarArchivoEntero(const QString& ruta, const QByteArray& bytes) {
 
     bool ok = true;
     if (existe) {
+        // Giving the file back to its owner works for root only; for others the owner is already right.
         if (anterior.st_uid != ::geteuid() || anterior.st_gid != ::getegid())
-            (void)::fchown(fd, anterior.st_uid, anterior.st_gid); // possible for root only; the mode still holds
+            (void)::fchown(fd, anterior.st_uid, anterior.st_gid);
         ok = ::fchmod(fd, anterior.st_mode & 07777) == 0;
     }
     ok = ok && EscribirTodo(fd, bytes) && ::fsync(fd) == 0;

@@ -25,7 +25,9 @@ TEST(ArchivoTexto, LineasComoSeEscribieron) {
         {"vacio", "", {}},
         {"una_linea_vacia", "\r\n", {""}},
         {"marca_utf8", "\xEF\xBB\xBF\xC3\xB1\r\n", {QString::fromUtf8("ñ")}},
-        {"cada_linea_su_codificacion", "\xC3\xB1\r\n\xF1\r\n", {QString::fromUtf8("ñ"), QString::fromUtf8("ñ")}},
+        {"cada_linea_su_codificacion",
+         "\xC3\xB1\r\n\xF1\r\n",
+         {QString::fromUtf8("ñ"), QString::fromUtf8("ñ")}},
         {"cr_interior", "a\rb\r\n", {"a\rb"}},
     };
     for (const Caso& c : casos) {
@@ -66,7 +68,8 @@ TEST(ArchivoTexto, UnArchivoPequenoCabeEnPocaMemoria) {
     ASSERT_TRUE(estado.open(QIODevice::ReadOnly));
     qint64 usado = 0;
     for (const QByteArray& linea : estado.readAll().split('\n'))
-        if (linea.startsWith("VmSize:")) usado = linea.mid(7).trimmed().split(' ').first().toLongLong() * 1024;
+        if (linea.startsWith("VmSize:"))
+            usado = linea.mid(7).trimmed().split(' ').first().toLongLong() * 1024;
     ASSERT_GT(usado, 0);
     const auto cargarConLimite = [&] {
         const rlim_t limite = rlim_t(usado + 48 * 1024 * 1024);

@@ -12,14 +12,15 @@
 namespace corvane::prueba {
 
 // A file system of its own, a tmpfs of `bytes` mounted on a temporary folder, for tests that need a full disk
-// or a folder that nobody may write, root included. Only root can mount: Montado() is false otherwise, or where
-// the system forbids it, and the test then skips with a message.
+// or a folder that nobody may write, root included. Only root can mount: Montado() is false otherwise, or
+// where the system forbids it, and the test then skips with a message.
 class SistemaPequeno {
 public:
     explicit SistemaPequeno(qint64 bytes) {
         if (::geteuid() != 0 || !dir_.isValid()) return;
         const QByteArray opciones = "size=" + QByteArray::number(bytes);
-        montado_ = ::mount("tmpfs", Nativo().constData(), "tmpfs", MS_NOSUID | MS_NODEV, opciones.constData()) == 0;
+        montado_ =
+            ::mount("tmpfs", Nativo().constData(), "tmpfs", MS_NOSUID | MS_NODEV, opciones.constData()) == 0;
     }
     ~SistemaPequeno() {
         if (montado_) ::umount2(Nativo().constData(), MNT_DETACH);

@@ -21,7 +21,8 @@ int main(int argc, char* argv[]) {
     if (args.size() == 3 && args[1] == QLatin1String("versiones")) {
         const QString opciones = args[2] + QStringLiteral("/Opciones.ini");
         const QString registro = args[2] + QStringLiteral("/registro.kxo");
-        const QString actual = LeerIni(opciones, QStringLiteral("CALCULADORA"), QStringLiteral("Version"), "0");
+        const QString actual =
+            LeerIni(opciones, QStringLiteral("CALCULADORA"), QStringLiteral("Version"), "0");
         bool dicho = false;
         for (qint64 n = actual.left(actual.indexOf(QLatin1Char(':'))).toLongLong() + 1;; ++n) {
             if (!EscribirIni(opciones, QStringLiteral("CALCULADORA"), QStringLiteral("Version"),

@@ -2,6 +2,8 @@
 # Builds Corvane with its tests and runs the whole suite; exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
+# ./test.sh --sanitize: the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
+[ "${1:-}" = "--sanitize" ] && exec scripts/sanitizar.sh
 . scripts/dependencias.sh
 scripts/formato.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_TESTS=ON >/dev/null

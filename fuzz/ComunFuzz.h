@@ -22,28 +22,29 @@
 namespace corvane::fuzz {
 
 // Aborts with a message, which libFuzzer reports as a crash with the input that caused it.
-#define CORVANE_EXIGIR(condicion)                                                                              \
-    do {                                                                                                       \
-        if (!(condicion)) {                                                                                    \
-            std::fprintf(stderr, "invariant broken: %s (%s:%d)\n", #condicion, __FILE__, __LINE__);            \
-            std::abort();                                                                                      \
-        }                                                                                                      \
+#define CORVANE_EXIGIR(condicion)                                                                            \
+    do {                                                                                                     \
+        if (!(condicion)) {                                                                                  \
+            std::fprintf(stderr, "invariant broken: %s (%s:%d)\n", #condicion, __FILE__, __LINE__);          \
+            std::abort();                                                                                    \
+        }                                                                                                    \
     } while (0)
 
 // The settings file the calculator targets load: constants, functions (one calls itself, two call each
 // other) and a collection.
-inline const QByteArray kOpciones = "[CALCULADORA]\r\nGrados=deg\r\naColeccion=fisica.kxc\r\n"
-                                    "[CONSTANTS]\r\ng=9.81\r\npi=3.14159265358979\r\nx=5\r\nc=299792458\r\n"
-                                    "grande=1E+300\r\n"
-                                    "[FUNCTIONS]\r\ndoble=2*(x)\r\ncuadrado=(x)^2+g\r\nfact=factorial(x)\r\n"
-                                    "recursiva=recursiva((x)-1)+1\r\npar=impar((x)-1)\r\nimpar=par((x)-1)\r\n";
+inline const QByteArray kOpciones =
+    "[CALCULADORA]\r\nGrados=deg\r\naColeccion=fisica.kxc\r\n"
+    "[CONSTANTS]\r\ng=9.81\r\npi=3.14159265358979\r\nx=5\r\nc=299792458\r\n"
+    "grande=1E+300\r\n"
+    "[FUNCTIONS]\r\ndoble=2*(x)\r\ncuadrado=(x)^2+g\r\nfact=factorial(x)\r\n"
+    "recursiva=recursiva((x)-1)+1\r\npar=impar((x)-1)\r\nimpar=par((x)-1)\r\n";
 
 // The folder, ending in "/": on a memory file system when there is one, since the targets write files on
 // every run and the writer flushes each to disk.
 inline const QString& Carpeta() {
     static const QString carpeta = [] {
         const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm")
-                                                                                 : QDir::tempPath();
+                                                                                : QDir::tempPath();
         static QTemporaryDir dir(base + QStringLiteral("/corvane-fuzz-XXXXXX"));
         const QString c = dir.path() + QLatin1Char('/');
         QDir(c).mkpath(QStringLiteral("Languages.Idiomas"));

@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
     static clsUniversal almacen;
     static const bool cargado = (fuzz::CargarAlmacen(almacen), true);
     (void)cargado;
-    const QString linea = QString::fromUtf8(reinterpret_cast<const char*>(datos), static_cast<qsizetype>(largo));
+    const QString linea =
+        QString::fromUtf8(reinterpret_cast<const char*>(datos), static_cast<qsizetype>(largo));
     for (const char* unidad : {"deg", "rad"}) {
         almacen.strDegreeUnit = QString::fromLatin1(unidad);
         double valores[2] = {0, 0};

@@ -22,7 +22,8 @@ bool LetrasYCifras(const QString& texto) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
     static clsUniversal almacen; // empty: nothing but the formula
     fuzz::Carpeta();
-    const QString nombre = QString::fromUtf8(reinterpret_cast<const char*>(datos), static_cast<qsizetype>(largo));
+    const QString nombre =
+        QString::fromUtf8(reinterpret_cast<const char*>(datos), static_cast<qsizetype>(largo));
     const QString formula = NormalizarFormula(nombre);
     if (formula == kImposible || formula.isEmpty() || !LetrasYCifras(nombre)) return 0;
     CORVANE_EXIGIR(formula.compare(nombre, Qt::CaseInsensitive) == 0);

@@ -1,6 +1,7 @@
-// The profile-file reader and writer. The input is a section, a key and a value on its first three lines, then
-// the file. Writing the key and deleting it again must change the one line concerned and nothing else: every
-// other line keeps its bytes and every other key what it reads. A refused write leaves the file as it was.
+// The profile-file reader and writer. The input is a section, a key and a value on its first three lines,
+// then the file. Writing the key and deleting it again must change the one line concerned and nothing else:
+// every other line keeps its bytes and every other key what it reads. A refused write leaves the file as it
+// was.
 #include "ComunFuzz.h"
 #include "core/ArchivoPerfil.h"
 #include "core/modArchivos.h"
@@ -33,8 +34,8 @@ std::pair<qsizetype, qsizetype> Diferencia(const QByteArray& antes, const QByteA
     const Lineas d = Partir(despues);
     qsizetype prefijo = 0;
     while (prefijo < a.size() && prefijo < d.size() &&
-           (a[prefijo] == d[prefijo] ||
-            (prefijo == a.size() - 1 && a[prefijo].first == d[prefijo].first && !a[prefijo].second.endsWith('\n'))))
+           (a[prefijo] == d[prefijo] || (prefijo == a.size() - 1 && a[prefijo].first == d[prefijo].first &&
+                                         !a[prefijo].second.endsWith('\n'))))
         ++prefijo;
     qsizetype sufijo = 0;
     while (sufijo < a.size() - prefijo && sufijo < d.size() - prefijo &&
@@ -73,10 +74,13 @@ QList<Sonda> Sondas(const QString& ruta, const QByteArray& bytes) {
     return sondas;
 }
 
-void ComprobarSondas(const QString& ruta, const QList<Sonda>& sondas, const QString& seccion, const QString& clave) {
-    const QString llave = ArchivoPerfil::ClaveNormalizada(seccion) + u'\n' + ArchivoPerfil::ClaveNormalizada(clave);
+void ComprobarSondas(const QString& ruta, const QList<Sonda>& sondas, const QString& seccion,
+                     const QString& clave) {
+    const QString llave =
+        ArchivoPerfil::ClaveNormalizada(seccion) + u'\n' + ArchivoPerfil::ClaveNormalizada(clave);
     for (const Sonda& s : sondas) {
-        if (ArchivoPerfil::ClaveNormalizada(s.seccion) + u'\n' + ArchivoPerfil::ClaveNormalizada(s.clave) == llave)
+        if (ArchivoPerfil::ClaveNormalizada(s.seccion) + u'\n' + ArchivoPerfil::ClaveNormalizada(s.clave) ==
+            llave)
             continue;
         CORVANE_EXIGIR(ArchivoPerfil::Leer(ruta, s.seccion, s.clave) == s.valor);
     }
@@ -101,13 +105,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
     const QString clave = QString::fromUtf8(partes[1]);
     const QString valor = QString::fromUtf8(partes[2]);
     const QByteArray antes = entrada.mid(i);
-    const QString ruta = fuzz::Escribir(QStringLiteral("perfil.ini"), reinterpret_cast<const uint8_t*>(antes.constData()),
-                                        static_cast<size_t>(antes.size()));
+    const QString ruta =
+        fuzz::Escribir(QStringLiteral("perfil.ini"), reinterpret_cast<const uint8_t*>(antes.constData()),
+                       static_cast<size_t>(antes.size()));
     const QList<Sonda> sondas = Sondas(ruta, antes);
 
-    const bool admisible = !seccion.trimmed().isEmpty() && !clave.trimmed().isEmpty() &&
-                           !seccion.contains(u']') && !clave.contains(u'=') && !clave.trimmed().startsWith(u'[') &&
-                           !(seccion + clave + valor).contains(u'\n') && !(seccion + clave + valor).contains(u'\r');
+    // Names are trimmed before use; the value is written as it is.
+    const QString s = seccion.trimmed();
+    const QString c = clave.trimmed();
+    const bool admisible = !s.isEmpty() && !c.isEmpty() && !s.contains(u']') && !c.contains(u'=') &&
+                           !c.startsWith(u'[') && !(s + c + valor).contains(u'\n') &&
+                           !(s + c + valor).contains(u'\r');
     const bool escrito = ArchivoPerfil::Escribir(ruta, seccion, clave, valor);
     CORVANE_EXIGIR(escrito == admisible);
     if (!escrito) {

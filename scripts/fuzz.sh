@@ -40,7 +40,13 @@ for o in $objetivos; do
     nice -n 10 "build/fuzz/bin/fuzz_$o" "${opciones[@]}" "build/fuzz/corpus/$o" "fuzz/corpus/$o" \
         >"build/fuzz/$o.log" 2>&1 || true
     ejecuciones=$(sed -n 's/^stat::number_of_executed_units: *//p' "build/fuzz/$o.log" | tail -1)
-    cobertura=$(grep -oE 'cov: [0-9]+ ft: [0-9]+' "build/fuzz/$o.log" | tail -1)
+    cobertura=$(grep -oE 'cov: [0-9]+ ft: [0-9]+' "build/fuzz/$o.log" | tail -1 || true)
+    if [ -z "$ejecuciones" ]; then
+        echo "$o: the fuzzer did not run; see build/fuzz/$o.log:"
+        tail -3 "build/fuzz/$o.log" | sed 's/^/    /'
+        hallazgos_totales=$((hallazgos_totales + 1))
+        continue
+    fi
     hallazgos=$(find "build/fuzz/hallazgos/$o" -type f | wc -l)
     hallazgos_totales=$((hallazgos_totales + hallazgos))
     printf '%-12s %12s %10s %10s  %s\n' "$o" "${ejecuciones:-?}" "$(echo "$cobertura" | awk '{print $2}')" \

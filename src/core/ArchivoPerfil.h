@@ -34,8 +34,8 @@ std::optional<QString> Leer(const QString& ruta, const QString& seccion, const Q
 QList<Entrada> LeerSeccion(const QString& ruta, const QString& seccion);
 
 // False when the file could not be written; the old file is then untouched. Also false, writing nothing,
-// for what the format cannot hold: an empty section or key, a line break in any of the three texts, "]" in
-// the section, "=" in the key or a key beginning with "[".
+// for what the format cannot hold: an empty section or key, a line break in any of the three texts (names are
+// trimmed first), "]" in the section, "=" in the key or a key beginning with "[".
 bool Escribir(const QString& ruta, const QString& seccion, const QString& clave, const QString& valor);
 bool Borrar(const QString& ruta, const QString& seccion, const QString& clave);
 

@@ -240,6 +240,10 @@ TEST_F(PerfilPrueba, NadaPuedeCrearLineasNuevas) {
         EXPECT_FALSE(EscribirIni(f, c.seccion, c.clave, c.valor)) << c.nombre;
         EXPECT_EQ(prueba::LeerArchivo(f), original) << c.nombre;
     }
+    // Names are trimmed first, so line breaks at their ends go with the blanks (a fuzzing finding of the
+    // test's own rule, kept as a case).
+    ASSERT_TRUE(EscribirIni(f, "GENERAL\r\n", " Idioma\r", "x"));
+    EXPECT_EQ(prueba::LeerArchivo(f), "[GENERAL]\r\nIdioma=x\r\n");
 }
 
 // Another program may rewrite the file at the same size within the time stamp's resolution.

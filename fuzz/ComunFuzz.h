@@ -11,11 +11,13 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QString>
-#include <QTemporaryDir>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <signal.h>
+#include <unistd.h>
 
 // What every fuzz target shares: a program folder of its own, the element table and the English texts, set
 // up once per process; and a way to report a broken invariant as a finding.
@@ -40,13 +42,19 @@ inline const QByteArray kOpciones =
     "recursiva=recursiva((x)-1)+1\r\npar=impar((x)-1)\r\nimpar=par((x)-1)\r\n";
 
 // The folder, ending in "/": on a memory file system when there is one, since the targets write files on
-// every run and the writer flushes each to disk.
+// every run and the writer flushes each to disk. libFuzzer ends without running destructors, so each process
+// names its folder after its id and removes those of processes that have ended.
 inline const QString& Carpeta() {
     static const QString carpeta = [] {
-        const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm")
-                                                                                : QDir::tempPath();
-        static QTemporaryDir dir(base + QStringLiteral("/corvane-fuzz-XXXXXX"));
-        const QString c = dir.path() + QLatin1Char('/');
+        const QDir base(QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm")
+                                                                           : QDir::tempPath());
+        for (const QString& viejo : base.entryList({QStringLiteral("corvane-fuzz-*")}, QDir::Dirs)) {
+            const qint64 pid = viejo.mid(13).toLongLong();
+            if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+                QDir(base.filePath(viejo)).removeRecursively();
+        }
+        const QString c = base.filePath(QStringLiteral("corvane-fuzz-%1/").arg(::getpid()));
+        QDir(c).removeRecursively();
         QDir(c).mkpath(QStringLiteral("Languages.Idiomas"));
         QDir(c).mkpath(QStringLiteral("Collections.Colecciones"));
         qputenv("CORVANE_CARPETA", c.toUtf8());

@@ -1,5 +1,7 @@
 // Runs a fuzz target over every file of the folders (or the files) it is given, as a plain program: each
 // corpus is replayed by the test suite, so that an input that once failed stays fixed.
+#include "ComunFuzz.h"
+
 #include <QByteArray>
 #include <QDirIterator>
 #include <QFile>
@@ -35,6 +37,7 @@ int main(int argc, char* argv[]) {
             ++entradas;
         }
     }
+    QDir(corvane::fuzz::Carpeta()).removeRecursively();
     std::printf("%d inputs replayed\n", entradas);
     return entradas > 0 ? 0 : 1;
 }

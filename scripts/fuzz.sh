@@ -53,4 +53,8 @@ for o in $objetivos; do
         "$(echo "$cobertura" | awk '{print $4}')" "$hallazgos"
     find "build/fuzz/hallazgos/$o" -type f | sed 's/^/    /'
 done
+# The targets' working folders (libFuzzer ends without removing them), of fuzzers that have ended.
+for carpeta in /dev/shm/corvane-fuzz-* "${TMPDIR:-/tmp}"/corvane-fuzz-*; do
+    [ -d "$carpeta" ] && ! kill -0 "${carpeta##*-}" 2>/dev/null && rm -rf "$carpeta"
+done
 [ "$hallazgos_totales" -eq 0 ]

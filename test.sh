@@ -3,6 +3,8 @@
 # the benchmarks are built too.
 set -euo pipefail
 cd "$(dirname "$0")"
+# ./test.sh --sanitize: the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
+[ "${1:-}" = "--sanitize" ] && exec scripts/sanitizar.sh
 scripts/dependencias.sh
 scripts/formato.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_TESTS=ON \

@@ -1,12 +1,10 @@
 #include "core/ArchivoPerfil.h"
 
+#include "core/modArchivos.h"
 #include "core/modCodificacion.h"
 
-#include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 #include <memory>
 
@@ -15,24 +13,29 @@ namespace corvane::ArchivoPerfil {
 namespace {
 
 struct Linea {
-    QString texto;   // as in the file, without its line ending
-    QString seccion; // for a section header: its name
-    QString clave;   // for a key line
-    QString valor;   // trimmed and unquoted
+    qsizetype inicio = 0;   // first byte in Documento::bytes
+    qsizetype largo = 0;    // bytes of the line without its ending
+    qsizetype largoFin = 0; // "\r\n" 2, "\n" 1, a bare "\r" ending the file 1, none 0
+    QString seccion;        // for a section header: its name
+    QString clave;          // for a key line
+    QString valor;          // trimmed and unquoted
     bool esSeccion = false;
     bool tieneIgual = false;
+    bool enBlanco = false;
+    bool TerminaEnSalto(const QByteArray& bytes) const {
+        return largoFin > 0 && bytes[inicio + largo + largoFin - 1] == '\n';
+    }
 };
 
+// A file as read: its bytes, untouched, and what each line says.
 struct Documento {
+    QByteArray bytes;
     QList<Linea> lineas;
-    FormaArchivo forma;
-    QString finDeLinea = QStringLiteral("\r\n");
-    bool terminaEnFin = true;
-    // Lower-cased section name -> first header line; lower-cased "section\nkey" -> first key line.
+    bool prefiere1252 = false; // new lines are written the way the file's own are
+    QByteArray finDeLinea = "\r\n";
+    // Normalised section name -> first header line; normalised "section\nkey" -> first key line.
     QHash<QString, int> secciones;
     QHash<QString, int> claves;
-    qint64 tamano = -1;
-    QDateTime modificado;
 };
 
 QString Desentrecomillar(QString valor) {
@@ -44,30 +47,26 @@ QString Desentrecomillar(QString valor) {
     return valor;
 }
 
-Linea AnalizarLinea(const QString& texto) {
-    Linea l;
-    l.texto = texto;
+void AnalizarTexto(Linea& l, const QString& texto) {
     const QString t = texto.trimmed();
+    l.enBlanco = t.isEmpty();
     if (t.startsWith(QLatin1Char('['))) {
         l.esSeccion = true;
-        const int cierre = t.lastIndexOf(QLatin1Char(']'));
+        const qsizetype cierre = t.lastIndexOf(QLatin1Char(']'));
         l.seccion = (cierre > 0 ? t.mid(1, cierre - 1) : t.mid(1)).trimmed();
-        return l;
+        return;
     }
-    const int igual = t.indexOf(QLatin1Char('='));
+    const qsizetype igual = t.indexOf(QLatin1Char('='));
     l.tieneIgual = igual >= 0;
     l.clave = (igual >= 0 ? t.left(igual) : t).trimmed();
     if (l.tieneIgual) l.valor = Desentrecomillar(t.mid(igual + 1).trimmed());
-    return l;
 }
 
 QString LlaveClave(const QString& seccion, const QString& clave) {
-    return seccion.toLower() + QLatin1Char('\n') + clave.toLower();
+    return ClaveNormalizada(seccion) + QLatin1Char('\n') + ClaveNormalizada(clave);
 }
 
 void Indexar(Documento& d) {
-    d.secciones.clear();
-    d.claves.clear();
     QString actual;
     bool enSeccion = false;
     for (int i = 0; i < d.lineas.size(); ++i) {
@@ -75,108 +74,166 @@ void Indexar(Documento& d) {
         if (l.esSeccion) {
             actual = l.seccion;
             enSeccion = true;
-            d.secciones.insert(actual.toLower(), i); // keeps the first: see below
+            const QString nombre = ClaveNormalizada(actual);
+            if (!d.secciones.contains(nombre)) d.secciones.insert(nombre, i);
         } else if (enSeccion && !l.clave.isEmpty()) {
             const QString llave = LlaveClave(actual, l.clave);
             if (!d.claves.contains(llave)) d.claves.insert(llave, i);
         }
     }
-    // QHash::insert replaces, so walk again backwards to leave the first header of each name.
-    for (int i = d.lineas.size() - 1; i >= 0; --i)
-        if (d.lineas[i].esSeccion) d.secciones.insert(d.lineas[i].seccion.toLower(), i);
 }
 
 std::shared_ptr<Documento> Analizar(const QByteArray& bytes) {
     auto d = std::make_shared<Documento>();
-    const QString texto = DecodificarTexto(bytes, &d->forma);
-    if (!texto.isEmpty()) {
-        const int primerFin = texto.indexOf(QLatin1Char('\n'));
-        if (primerFin >= 0)
-            d->finDeLinea = (primerFin > 0 && texto[primerFin - 1] == QLatin1Char('\r'))
-                                ? QStringLiteral("\r\n")
-                                : QStringLiteral("\n");
-        d->terminaEnFin = texto.endsWith(QLatin1Char('\n'));
-        QStringList partes = texto.split(QLatin1Char('\n'));
-        if (d->terminaEnFin) partes.removeLast();
-        d->lineas.reserve(partes.size());
-        for (QString& p : partes) {
-            if (p.endsWith(QLatin1Char('\r'))) p.chop(1);
-            d->lineas.append(AnalizarLinea(p));
+    d->bytes = bytes;
+    const qsizetype n = bytes.size();
+    bool finElegido = false;
+    bool marca = false;
+    for (qsizetype i = 0; i < n;) {
+        Linea l;
+        l.inicio = i;
+        const qsizetype salto = bytes.indexOf('\n', i);
+        const qsizetype fin = salto < 0 ? n : salto; // the "\n" or the end of the file
+        l.largo = fin - i;
+        if (l.largo > 0 && bytes[fin - 1] == '\r') --l.largo;
+        l.largoFin = (salto < 0 ? n : salto + 1) - (i + l.largo);
+        if (!finElegido && salto >= 0) {
+            d->finDeLinea = l.largoFin == 2 ? QByteArray("\r\n") : QByteArray("\n");
+            finElegido = true;
         }
+        QByteArrayView contenido(bytes.constData() + l.inicio, l.largo);
+        if (i == 0)
+            while (contenido.startsWith(kMarcaUtf8)) {
+                contenido = contenido.sliced(kMarcaUtf8.size());
+                marca = true;
+            }
+        if (EsWindows1252(contenido)) d->prefiere1252 = true;
+        AnalizarTexto(l, DecodificarLinea(contenido));
+        d->lineas.append(std::move(l));
+        i = salto < 0 ? n : salto + 1;
     }
+    if (marca) d->prefiere1252 = false;
     Indexar(*d);
     return d;
 }
 
-// Parsed files stay cached while their size and time stamp are unchanged: language loading reads hundreds
-// of keys from the same file.
-QHash<QString, std::shared_ptr<Documento>>& Cache() {
-    static QHash<QString, std::shared_ptr<Documento>> cache;
+// Parsed files are kept while their bytes stay the same: language loading reads several sections of one
+// file. The bytes are compared in full, since another program may rewrite a file at the same size within
+// the resolution of its time stamp.
+QHash<QString, std::shared_ptr<const Documento>>& Cache() {
+    static QHash<QString, std::shared_ptr<const Documento>> cache;
     return cache;
 }
 
 std::shared_ptr<const Documento> Abrir(const QString& ruta) {
-    const QFileInfo info(ruta);
-    if (!info.isFile()) return nullptr;
+    const auto bytes = LeerArchivoEntero(ruta);
     auto& cache = Cache();
+    if (!bytes) {
+        cache.remove(ruta);
+        return nullptr;
+    }
     const auto it = cache.constFind(ruta);
-    if (it != cache.constEnd() && (*it)->tamano == info.size() && (*it)->modificado == info.lastModified())
-        return *it;
-    QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly)) return nullptr;
-    auto d = Analizar(archivo.readAll());
-    d->tamano = info.size();
-    d->modificado = info.lastModified();
+    if (it != cache.constEnd() && (*it)->bytes == *bytes) return *it;
+    auto d = Analizar(*bytes);
     if (cache.size() > 16) cache.clear();
     cache.insert(ruta, d);
     return d;
 }
 
-bool Guardar(const QString& ruta, Documento& d) {
-    QString texto;
-    for (int i = 0; i < d.lineas.size(); ++i) {
-        texto += d.lineas[i].texto;
-        if (i + 1 < d.lineas.size() || d.terminaEnFin) texto += d.finDeLinea;
+// Lines [desde, hasta) of the file are replaced by `nuevas`.
+struct Edicion {
+    int desde = 0;
+    int hasta = 0;
+    QStringList nuevas;
+};
+
+QByteArray Aplicar(const Documento& d, const Edicion& e) {
+    const auto copiar = [&](QByteArray& salida, int a, int b) {
+        if (a >= b) return;
+        const Linea& ultima = d.lineas[b - 1];
+        const qsizetype desde = d.lineas[a].inicio;
+        salida.append(d.bytes.constData() + desde, ultima.inicio + ultima.largo + ultima.largoFin - desde);
+    };
+    QByteArray salida;
+    salida.reserve(d.bytes.size() + 256);
+    copiar(salida, 0, e.desde);
+    // Only the file's last line can lack a "\n"; lines that follow it need one.
+    if (e.desde > 0 && !e.nuevas.isEmpty() && !d.lineas[e.desde - 1].TerminaEnSalto(d.bytes))
+        salida += d.lineas[e.desde - 1].largoFin > 0 ? QByteArray("\n") : d.finDeLinea;
+    const bool reemplazo = e.nuevas.size() == 1 && e.hasta == e.desde + 1;
+    for (const QString& nueva : e.nuevas) {
+        salida += CodificarLinea(nueva, d.prefiere1252);
+        if (reemplazo) {
+            const Linea& vieja = d.lineas[e.desde];
+            salida.append(d.bytes.constData() + vieja.inicio + vieja.largo, vieja.largoFin);
+        } else {
+            salida += d.finDeLinea;
+        }
     }
-    QSaveFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = CodificarTexto(texto, d.forma);
-    if (archivo.write(bytes) != bytes.size()) {
-        archivo.cancelWriting();
-        return false;
-    }
-    if (!archivo.commit()) return false;
-    Cache().remove(ruta);
-    return true;
+    copiar(salida, e.hasta, static_cast<int>(d.lineas.size()));
+    return salida;
 }
 
-// A private, editable copy of the file as it is on disk now (empty when there is none yet).
-std::shared_ptr<Documento> ParaEditar(const QString& ruta, bool* ok) {
-    *ok = true;
-    if (const auto d = Abrir(ruta)) return std::make_shared<Documento>(*d);
-    if (QFileInfo::exists(ruta)) *ok = false; // a folder or an unreadable file: never overwrite it
-    return std::make_shared<Documento>();
+bool TieneSalto(const QString& texto) {
+    return texto.contains(QLatin1Char('\n')) || texto.contains(QLatin1Char('\r'));
+}
+
+bool NombresValidos(const QString& seccion, const QString& clave) {
+    return !seccion.isEmpty() && !clave.isEmpty() && !TieneSalto(seccion) && !TieneSalto(clave) &&
+           !seccion.contains(QLatin1Char(']')) && !clave.contains(QLatin1Char('=')) &&
+           !clave.startsWith(QLatin1Char('['));
+}
+
+// The line of the key that Leer would read, when it lies in the section's first occurrence; -1 otherwise.
+// `fin` receives the end of that section, -1 when there is no such section.
+int LineaDeClave(const Documento& d, const QString& seccion, const QString& clave, int* fin) {
+    const int cabecera = d.secciones.value(ClaveNormalizada(seccion), -1);
+    *fin = -1;
+    if (cabecera < 0) return -1;
+    int f = cabecera + 1;
+    while (f < d.lineas.size() && !d.lineas[f].esSeccion)
+        ++f;
+    *fin = f;
+    const int linea = d.claves.value(LlaveClave(seccion, clave), -1);
+    return linea > cabecera && linea < f ? linea : -1;
+}
+
+// Reads the file as it is on disk now, changes it and writes it back, all under the folder's lock.
+// `cambio` returns false when nothing needs writing.
+template <typename Cambio> bool Modificar(const QString& ruta, Cambio cambio) {
+    const BloqueoCarpeta bloqueo(ruta);
+    auto d = Abrir(ruta);
+    if (!d) {
+        if (QFileInfo::exists(ruta))
+            return false; // a folder, an unreadable or oversized file: never replace it
+        d = std::make_shared<const Documento>();
+    }
+    Edicion e;
+    if (!cambio(*d, e)) return true;
+    Cache().remove(ruta);
+    return GuardarArchivoEntero(ruta, Aplicar(*d, e));
 }
 
 } // namespace
 
+QString ClaveNormalizada(const QString& nombre) {
+    return nombre.trimmed().toLower();
+}
+
 std::optional<QString> Leer(const QString& ruta, const QString& seccion, const QString& clave) {
     const auto d = Abrir(ruta);
     if (!d) return std::nullopt;
-    const auto it = d->claves.constFind(LlaveClave(seccion.trimmed(), clave.trimmed()));
-    if (it == d->claves.constEnd() || !d->lineas[*it].tieneIgual) return std::nullopt;
-    // The first key line may lie in a later section of the same name; only the first section counts.
-    const int cabecera = d->secciones.value(seccion.trimmed().toLower(), -1);
-    for (int i = cabecera + 1; i < *it; ++i)
-        if (d->lineas[i].esSeccion) return std::nullopt;
-    return d->lineas[*it].valor;
+    int fin = -1;
+    const int linea = LineaDeClave(*d, seccion, clave, &fin);
+    if (linea < 0 || !d->lineas[linea].tieneIgual) return std::nullopt;
+    return d->lineas[linea].valor;
 }
 
 QList<Entrada> LeerSeccion(const QString& ruta, const QString& seccion) {
     QList<Entrada> entradas;
     const auto d = Abrir(ruta);
     if (!d) return entradas;
-    const int cabecera = d->secciones.value(seccion.trimmed().toLower(), -1);
+    const int cabecera = d->secciones.value(ClaveNormalizada(seccion), -1);
     if (cabecera < 0) return entradas;
     for (int i = cabecera + 1; i < d->lineas.size() && !d->lineas[i].esSeccion; ++i)
         if (d->lineas[i].tieneIgual && !d->lineas[i].clave.isEmpty())
@@ -185,52 +242,42 @@ QList<Entrada> LeerSeccion(const QString& ruta, const QString& seccion) {
 }
 
 bool Escribir(const QString& ruta, const QString& seccion, const QString& clave, const QString& valor) {
-    bool ok = false;
-    const auto d = ParaEditar(ruta, &ok);
-    if (!ok) return false;
     const QString nombreSeccion = seccion.trimmed();
     const QString nombreClave = clave.trimmed();
-    const QString nueva = nombreClave + QLatin1Char('=') + valor;
-    const int cabecera = d->secciones.value(nombreSeccion.toLower(), -1);
-    if (cabecera < 0) {
-        if (!d->lineas.isEmpty() && !d->lineas.back().texto.trimmed().isEmpty())
-            d->lineas.append(AnalizarLinea(QString()));
-        d->lineas.append(AnalizarLinea(QLatin1Char('[') + nombreSeccion + QLatin1Char(']')));
-        d->lineas.append(AnalizarLinea(nueva));
-        d->terminaEnFin = true;
-        return Guardar(ruta, *d);
-    }
-    int fin = cabecera + 1;
-    while (fin < d->lineas.size() && !d->lineas[fin].esSeccion)
-        ++fin;
-    for (int i = cabecera + 1; i < fin; ++i) {
-        if (d->lineas[i].clave.compare(nombreClave, Qt::CaseInsensitive) == 0) {
-            d->lineas[i] = AnalizarLinea(d->lineas[i].clave + QLatin1Char('=') + valor);
-            return Guardar(ruta, *d);
+    if (!NombresValidos(nombreSeccion, nombreClave) || TieneSalto(valor)) return false;
+    return Modificar(ruta, [&](const Documento& d, Edicion& e) {
+        int fin = -1;
+        const int linea = LineaDeClave(d, nombreSeccion, nombreClave, &fin);
+        const int total = static_cast<int>(d.lineas.size());
+        if (linea >= 0) {
+            // The key keeps the spelling it has in the file.
+            e = {linea, linea + 1, {d.lineas[linea].clave + QLatin1Char('=') + valor}};
+        } else if (fin < 0) {
+            e = {total, total, {}};
+            if (total > 0 && !d.lineas.back().enBlanco) e.nuevas << QString();
+            e.nuevas << QLatin1Char('[') + nombreSeccion + QLatin1Char(']');
+            e.nuevas << nombreClave + QLatin1Char('=') + valor;
+        } else {
+            // After the section's last non-blank line, so blank lines before the next section stay there.
+            const int cabecera = d.secciones.value(ClaveNormalizada(nombreSeccion));
+            int despues = fin;
+            while (despues > cabecera + 1 && d.lineas[despues - 1].enBlanco)
+                --despues;
+            e = {despues, despues, {nombreClave + QLatin1Char('=') + valor}};
         }
-    }
-    // After the section's last non-blank line, so blank lines before the next section stay where they are.
-    int despues = fin;
-    while (despues > cabecera + 1 && d->lineas[despues - 1].texto.trimmed().isEmpty())
-        --despues;
-    d->lineas.insert(despues, AnalizarLinea(nueva));
-    if (despues == d->lineas.size() - 1) d->terminaEnFin = true;
-    return Guardar(ruta, *d);
+        return true;
+    });
 }
 
 bool Borrar(const QString& ruta, const QString& seccion, const QString& clave) {
-    bool ok = false;
-    const auto d = ParaEditar(ruta, &ok);
-    if (!ok) return false;
-    const int cabecera = d->secciones.value(seccion.trimmed().toLower(), -1);
-    if (cabecera < 0) return true;
-    for (int i = cabecera + 1; i < d->lineas.size() && !d->lineas[i].esSeccion; ++i) {
-        if (d->lineas[i].clave.compare(clave.trimmed(), Qt::CaseInsensitive) == 0) {
-            d->lineas.removeAt(i);
-            return Guardar(ruta, *d);
-        }
-    }
-    return true;
+    if (!NombresValidos(seccion.trimmed(), clave.trimmed())) return true; // no such key can exist
+    return Modificar(ruta, [&](const Documento& d, Edicion& e) {
+        int fin = -1;
+        const int linea = LineaDeClave(d, seccion, clave, &fin);
+        if (linea < 0) return false;
+        e = {linea, linea + 1, {}};
+        return true;
+    });
 }
 
 } // namespace corvane::ArchivoPerfil

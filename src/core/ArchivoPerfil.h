@@ -9,12 +9,17 @@ namespace corvane {
 
 // Profile files ("[SECTION]" lines, then "key=value" lines), read and written with the semantics users'
 // Opciones.ini and language files rely on:
-//   - sections and keys match without regard to case; the first occurrence wins;
+//   - sections and keys match without regard to case (both lower-cased, ClaveNormalizada); the first
+//     occurrence wins;
 //   - values are trimmed of blanks, and a value wrapped in matching double or single quotes loses them;
+//   - each line reads as UTF-8 when it is valid UTF-8, else as Windows-1252; a byte-order mark at the start
+//     of the file is skipped;
 //   - a write replaces the value in place, adds a missing key at the end of its section and a missing
-//     section at the end of the file; a delete removes the key; every other line is kept as it was;
-//   - files are UTF-8 when valid, else Windows-1252, and a rewrite keeps the encoding and line endings;
-//   - writes go to a temporary file that replaces the old one, so a failed write leaves it intact.
+//     section at the end of the file; a delete removes the key; every other line keeps its bytes and its line
+//     ending, so a write never changes what another key reads;
+//   - writes replace the whole file at once (see GuardarArchivoEntero), so a failed or interrupted write
+//     leaves it intact, and they are serialised between processes of this program.
+// Files larger than kTamanoMaximoArchivo read as missing and are never rewritten.
 namespace ArchivoPerfil {
 
 struct Entrada {
@@ -28,9 +33,14 @@ std::optional<QString> Leer(const QString& ruta, const QString& seccion, const Q
 // The key=value entries of a section in file order; lines without "=" are skipped.
 QList<Entrada> LeerSeccion(const QString& ruta, const QString& seccion);
 
-// False when the file could not be written; the old file is then untouched.
+// False when the file could not be written; the old file is then untouched. Also false, writing nothing,
+// for what the format cannot hold: an empty section or key, a line break in any of the three texts (names are
+// trimmed first), "]" in the section, "=" in the key or a key beginning with "[".
 bool Escribir(const QString& ruta, const QString& seccion, const QString& clave, const QString& valor);
 bool Borrar(const QString& ruta, const QString& seccion, const QString& clave);
+
+// The form in which section and key names are compared, by readers and writers alike.
+QString ClaveNormalizada(const QString& nombre);
 
 } // namespace ArchivoPerfil
 

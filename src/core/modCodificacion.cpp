@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 
 #include <array>
+#include <optional>
 
 namespace corvane {
 
@@ -14,30 +15,34 @@ constexpr std::array<char16_t, 32> kAltos = {0x20AC, 0x0081, 0x201A, 0x0192, 0x2
                                              0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                              0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-const QByteArray kBom("\xEF\xBB\xBF", 3);
+bool SoloAscii(QByteArrayView bytes) {
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
 
-} // namespace
+// Nothing when the bytes are not valid UTF-8. The decoder is told to keep a byte-order mark as a character:
+// removing marks is the file reader's business, and only at the start of the file.
+std::optional<QString> ComoUtf8(QByteArrayView bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString texto = utf8(bytes);
+    if (utf8.hasError()) return std::nullopt;
+    return texto;
+}
 
-QString DecodificarTexto(const QByteArray& bytes, FormaArchivo* forma) {
-    const bool bom = bytes.startsWith(kBom);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString texto = utf8(bom ? bytes.mid(3) : bytes);
-    if (!utf8.hasError()) {
-        if (forma) *forma = {true, bom};
-        return texto;
-    }
-    texto.clear();
+QString Como1252(QByteArrayView bytes) {
+    QString texto;
     texto.reserve(bytes.size());
     for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
         texto += (b >= 0x80 && b < 0xA0) ? QChar(kAltos[b - 0x80]) : QChar(b);
     }
-    if (forma) *forma = {false, false};
     return texto;
 }
 
-QByteArray CodificarTexto(const QString& texto, const FormaArchivo& forma) {
-    if (forma.utf8) return (forma.bom ? kBom : QByteArray()) + texto.toUtf8();
+// Nothing when a character has no Windows-1252 byte.
+std::optional<QByteArray> En1252(const QString& texto) {
     QByteArray bytes;
     bytes.reserve(texto.size());
     for (const QChar c : texto) {
@@ -46,12 +51,34 @@ QByteArray CodificarTexto(const QString& texto, const FormaArchivo& forma) {
             bytes += static_cast<char>(u);
             continue;
         }
-        char byte = '?';
-        for (size_t i = 0; i < kAltos.size(); ++i)
-            if (kAltos[i] == u) byte = static_cast<char>(0x80 + i);
-        bytes += byte;
+        size_t i = 0;
+        while (i < kAltos.size() && kAltos[i] != u)
+            ++i;
+        if (i == kAltos.size()) return std::nullopt;
+        bytes += static_cast<char>(0x80 + i);
     }
     return bytes;
+}
+
+} // namespace
+
+bool EsWindows1252(QByteArrayView bytes) {
+    return !SoloAscii(bytes) && !ComoUtf8(bytes);
+}
+
+QString DecodificarLinea(QByteArrayView bytes) {
+    if (SoloAscii(bytes)) return QString::fromLatin1(bytes);
+    if (auto texto = ComoUtf8(bytes)) return *texto;
+    return Como1252(bytes);
+}
+
+QByteArray CodificarLinea(const QString& texto, bool preferir1252) {
+    if (preferir1252) {
+        // Some Windows-1252 texts are also valid UTF-8 ("Ã©"): those would read back as something else.
+        const auto bytes = En1252(texto);
+        if (bytes && DecodificarLinea(*bytes) == texto) return *bytes;
+    }
+    return texto.toUtf8();
 }
 
 } // namespace corvane

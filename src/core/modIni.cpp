@@ -1,6 +1,7 @@
 #include "core/modIni.h"
 
 #include "core/ArchivoPerfil.h"
+#include "core/modArchivos.h"
 #include "core/modValores.h"
 
 #include <QCoreApplication>
@@ -66,6 +67,24 @@ bool EsEscribible(const QString& carpeta) {
     return info.isDir() && info.isWritable();
 }
 
+// Settings live beside the program. Where they cannot be written there (a read-only file, or a folder the
+// user may not write), they live in the user's configuration folder, whose file starts as a copy of the one
+// beside the program, so that what stands there still applies.
+QString ElegirArchivoOpciones(const QString& junto) {
+    const QFileInfo info(junto);
+    // Rewrites replace the file, so the folder itself must be writable too.
+    if (EsEscribible(info.absolutePath()) && (!info.exists() || (info.isFile() && info.isWritable())))
+        return junto;
+    const QString carpeta =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/corvane");
+    const QString copia = carpeta + QStringLiteral("/Opciones.ini");
+    if (QFileInfo::exists(copia)) return copia;
+    if (!QDir().mkpath(carpeta)) return junto; // read it at least; its values then stay in memory only
+    const auto bytes = info.isFile() ? LeerArchivoEntero(junto) : std::nullopt;
+    if (bytes && !GuardarArchivoEntero(copia, *bytes)) return junto;
+    return copia;
+}
+
 } // namespace
 
 void IniciarCarpetas(const QString& carpetaEjecutable) {
@@ -85,19 +104,8 @@ void IniciarCarpetas(const QString& carpetaEjecutable) {
     CarpetaIdiomas = CarpetaPrograma + QStringLiteral("Languages.Idiomas/");
 
     ArchivoOpciones = qEnvironmentVariable("CORVANE_OPCIONES");
-    if (ArchivoOpciones.isEmpty()) {
-        const QString junto = CarpetaPrograma + QStringLiteral("Opciones.ini");
-        const QFileInfo info(junto);
-        // Rewrites replace the file, so the folder itself must be writable.
-        if (EsEscribible(CarpetaPrograma) && (!info.exists() || info.isWritable())) {
-            ArchivoOpciones = junto;
-        } else {
-            const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                                   QStringLiteral("/corvane");
-            QDir().mkpath(config);
-            ArchivoOpciones = config + QStringLiteral("/Opciones.ini");
-        }
-    }
+    if (ArchivoOpciones.isEmpty())
+        ArchivoOpciones = ElegirArchivoOpciones(CarpetaPrograma + QStringLiteral("Opciones.ini"));
 }
 
 } // namespace corvane

@@ -38,13 +38,13 @@ public:
         const auto entradas = ArchivoPerfil::LeerSeccion(ruta, seccion);
         valores_.reserve(entradas.size());
         for (const auto& e : entradas) {
-            const QString clave = e.clave.toLower();
+            const QString clave = ArchivoPerfil::ClaveNormalizada(e.clave);
             if (!valores_.contains(clave)) valores_.insert(clave, e.valor);
         }
     }
 
     QString Leer(const QString& clave, int longitud, const QString& porDefecto = {}) const {
-        const QString valor = valores_.value(clave.toLower());
+        const QString valor = valores_.value(ArchivoPerfil::ClaveNormalizada(clave));
         return valor.isEmpty() ? porDefecto : valor.left(longitud - 1);
     }
     QString Leer(int clave, int longitud) const { return Leer(QString::number(clave), longitud); }

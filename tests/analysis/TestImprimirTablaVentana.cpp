@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <memory>
@@ -175,7 +176,10 @@ TEST_F(ImprimirTablaPrueba, SinImpresoraSeOfreceGuardarUnPdf) {
             auto* dialogo = qobject_cast<QFileDialog*>(w);
             if (!dialogo || !dialogo->isVisible()) continue;
             titulo = dialogo->windowTitle();
-            dialogo->selectFile(destino);
+            // Typed as a user would: selectFile() can be undone by the dialog's folder still loading.
+            auto* nombre = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!nombre) continue;
+            nombre->setText(destino);
             QMetaObject::invokeMethod(dialogo, "accept");
         }
     });

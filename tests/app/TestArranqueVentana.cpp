@@ -98,14 +98,6 @@ protected:
         VentanaPrueba::TearDown();
     }
 
-    // A window of the registry built by the test in place of one that is still to come.
-    static QWidget* Suplente(QPointer<QWidget> RegistroVentanas::*lugar, QSize tamano) {
-        auto* ventana = new QWidget;
-        ventana->resize(tamano);
-        Ventanas().*lugar = ventana;
-        return ventana;
-    }
-
     static frmPrincipal* Principal() { return qobject_cast<frmPrincipal*>(Ventanas().frmPrincipal.data()); }
 
     GrabadorBarra barra;

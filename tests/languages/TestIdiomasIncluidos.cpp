@@ -53,9 +53,9 @@ TEST_P(IdiomaIncluido, CargaCompleta) {
     for (const QString& extension : {QStringLiteral(".ini"), QStringLiteral(".gif")})
         ASSERT_TRUE(QFile::copy(Incluido(archivo + extension), CarpetaIdiomas + archivo + extension));
 
-    FormaArchivo forma;
-    DecodificarTexto(prueba::LeerArchivo(Incluido(archivo + ".ini")), &forma);
-    EXPECT_TRUE(forma.utf8 && !forma.bom) << "saved as UTF-8, as the instructions at its top ask";
+    const QByteArray bytes = prueba::LeerArchivo(Incluido(archivo + ".ini"));
+    EXPECT_FALSE(EsWindows1252(bytes) || bytes.startsWith(kMarcaUtf8.toByteArray()))
+        << "saved as UTF-8 without a mark, as the instructions at its top ask";
 
     CargarTextosEspanol();
     CambiarIdioma(CarpetaIdiomas + archivo + ".ini");

@@ -131,7 +131,7 @@ TEST_F(Arranque, TraeElProgramaConTodasSusVentanas) {
     frmPrincipal* principal = Principal();
     ASSERT_NE(principal, nullptr);
     EXPECT_EQ(IdiomaActual, "KXPrueba.ini");
-    EXPECT_EQ(principal->findChild<QAction*>("mnuHerramientas")->text(), "Tools (KX)");
+    EXPECT_EQ(principal->findChild<QAction*>("mnuHerramientas")->text(), "&Tools (KX)");
     EXPECT_EQ(principal->Traductor()->text(), "Translated by a test");
     const auto* traductores = Ventanas().frmAcercaDe->findChild<QListWidget*>("lstTraductores");
     ASSERT_EQ(traductores->count(), 1);

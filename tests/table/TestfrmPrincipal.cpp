@@ -4,6 +4,7 @@
 #include "languages/DatosAutor.h"
 #include "languages/NumeroTexto.h"
 #include "languages/TablaTextos.h"
+#include "languages/modMnemonicos.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -180,7 +181,10 @@ TEST_F(Principal, UnCambioDeIdiomaRetitulaLaVentana) {
             return QString();
         };
     };
-    const auto menu = [this](const char* nombre) { return [this, nombre] { return Menu(nombre)->text(); }; };
+    // Menu captions as shown, without the mnemonic's "&".
+    const auto menu = [this](const char* nombre) {
+        return [this, nombre] { return SinMnemonico(Menu(nombre)->text()); };
+    };
     const auto entrada = [this](int i) { return [this, i] { return ventana->Filtro()->itemText(i); }; };
     const std::vector<Caso> casos = {
         {"filter caption", rotulo("97"), "Show:", "Mostrar:"},

@@ -58,24 +58,25 @@ QRect PxLugar(const QRect& unidades) {
 // right-aligned label first grows leftwards, up to `izquierdaMinima` pixels; then the font shrinks; at the
 // smallest size the unit is cut short with an ellipsis.
 void MostrarValor(QLabel* l, const QRect& diseno, int izquierdaMinima, const Elemento& e, Propiedad p) {
+    constexpr int kAire = 2; // pixels kept free at the far edge of a label that had to make room
     const QString valor = ValorDe(e, p);
-    const QString unidad = SufijoDe(p);
+    const QString texto = valor + SufijoDe(p);
     const QFont fuente = Fuente(QStringLiteral("Times New Roman"), 12);
-    const QString texto = valor + unidad;
-    QRect lugar = diseno;
     const int ancho = QFontMetrics(fuente).horizontalAdvance(texto);
+    QRect lugar = diseno;
     if (ancho > lugar.width() && (l->alignment() & Qt::AlignRight))
-        lugar.setLeft(std::max(izquierdaMinima, lugar.right() + 1 - ancho));
-    const QFont cabe = FuenteQueCabe(fuente, texto, lugar.width());
+        lugar.setLeft(std::max(izquierdaMinima, lugar.right() + 1 - ancho - kAire));
+    const int util = ancho > diseno.width() ? lugar.width() - kAire : lugar.width();
+    const QFont cabe = FuenteQueCabe(fuente, texto, util);
     const QFontMetrics medida(cabe);
     l->setGeometry(lugar);
     l->setFont(cabe);
-    if (medida.horizontalAdvance(texto) <= lugar.width()) {
+    if (medida.horizontalAdvance(texto) <= util) {
         l->setText(texto);
         return;
     }
-    const int libre = std::max(0, lugar.width() - medida.horizontalAdvance(valor));
-    l->setText(valor + medida.elidedText(unidad, Qt::ElideRight, libre));
+    const int libre = std::max(0, util - medida.horizontalAdvance(valor));
+    l->setText(valor + medida.elidedText(SufijoDe(p), Qt::ElideRight, libre));
 }
 
 void PonerColores(QLabel* l, const QColor& letra, const QColor* fondo = nullptr) {

@@ -9,8 +9,9 @@ namespace corvane {
 
 // The table's one stop in the Tab chain: it stands for the cell the keys have reached and, while it has the
 // focus, draws a frame around that cell. The arrow keys move it over the shown cells (skipping gaps, into and
-// out of the two lower rows); typing a symbol or the start of a name in the current language moves it there;
-// Enter and Space open the cell's data sheet. The mouse passes through it to the cells below.
+// out of the two lower rows); typing an atomic number, a symbol or the start of a name in the current
+// language moves it there; Enter and Space open the cell's data sheet. The mouse passes through it to the
+// cells below.
 class TecladoTabla : public QWidget {
     Q_OBJECT
 

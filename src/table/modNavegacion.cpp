@@ -95,6 +95,9 @@ int CeldaVecina(const CeldasTabla& celdas, int desde, Direccion d) {
 int ElementoEscrito(const CeldasTabla& celdas, const QString& escrito) {
     const QString buscado = Plegado(escrito.trimmed());
     if (buscado.isEmpty()) return 0;
+    bool esNumero = false;
+    const int numero = buscado.toInt(&esNumero);
+    if (esNumero) return Mostrada(celdas, numero) ? numero : 0;
     for (int n = 1; n <= NumeroElementos; ++n)
         if (Mostrada(celdas, n) && Plegado(TablaElementos[n].Simbolo) == buscado) return n;
     for (int n = 1; n <= NumeroElementos; ++n)

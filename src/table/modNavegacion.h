@@ -24,9 +24,9 @@ enum class Direccion { Izquierda, Derecha, Arriba, Abajo };
 // cerium up to rutherfordium.
 int CeldaVecina(const CeldasTabla& celdas, int desde, Direccion d);
 
-// The shown element that typed text names, or 0: a symbol first ("fe", "Fe"), else the lowest atomic number
-// whose name in the current language begins with it ("hie" Hierro, "oxy" Oxygen). Letter case and accents do
-// not count ("hidrogeno" finds Hidrógeno).
+// The shown element that typed text names, or 0: its atomic number ("26"), its symbol ("fe", "Fe"), else the
+// lowest atomic number whose name in the current language begins with it ("hie" Hierro, "oxy" Oxygen).
+// Letter case and accents do not count ("hidrogeno" finds Hidrógeno).
 int ElementoEscrito(const CeldasTabla& celdas, const QString& escrito);
 
 } // namespace corvane

@@ -96,6 +96,8 @@ TEST_F(Navegacion, LoEscritoNombraUnElemento) {
         {"accents do not count", true, "hidrogeno", 1},
         {"nor letter case of an accented name", true, "SÓDI", 11},
         {"a three-letter symbol", false, "uub", 112},
+        {"an atomic number", false, "26", 26},
+        {"no such atomic number", false, "117", 0},
         {"nothing", false, "xq", 0},
         {"a name of the other language", false, "hierro", 0},
         {"blank", false, " ", 0},

@@ -110,7 +110,7 @@ TEST_F(Teclado, EnterYEspacioAbrenLosDatos) {
     EXPECT_EQ(Marcada(), 18) << "from hidden beryllium to argon, the nearest shown cell below";
 }
 
-// Typing a symbol or the start of a name in the current language moves the frame there.
+// Typing a symbol, the start of a name in the current language or an atomic number moves the frame there.
 TEST_F(Teclado, EscribirLlevaAlElemento) {
     Escribir("fe");
     EXPECT_EQ(Marcada(), 26);
@@ -121,6 +121,9 @@ TEST_F(Teclado, EscribirLlevaAlElemento) {
     Pulsar(Qt::Key_Left);
     Escribir("feq");
     EXPECT_EQ(Marcada(), 26) << "a letter that fits no name leaves the frame where it is";
+    Pulsar(Qt::Key_Left);
+    Escribir("79");
+    EXPECT_EQ(Marcada(), 79);
 
     CambiarAIdiomaDe("es_ES");
     Pulsar(Qt::Key_Left);

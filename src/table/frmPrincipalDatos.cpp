@@ -175,9 +175,10 @@ void frmPrincipal::LlenarDatos(int n) {
     MostrarValor(lblDatosDensidad_, PxLugar(kLugarDensidad), 0, e, Propiedad::Densidad);
 }
 
-// The weight may take the room up to the boiling point's place, which ends to its left.
+// The weight may take the room up to a few pixels short of the boiling point's place, which ends to its left.
 void frmPrincipal::MostrarPeso(int n) {
-    MostrarValor(lblDatosPeso_, PxLugar(kLugarPeso), PxLugar(kLugarEbullicion).right() + 1 + 4,
+    constexpr int kSeparacion = 4;
+    MostrarValor(lblDatosPeso_, PxLugar(kLugarPeso), PxLugar(kLugarEbullicion).right() + 1 + kSeparacion,
                  TablaElementos[n], Propiedad::Peso);
 }
 

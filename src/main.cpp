@@ -8,6 +8,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // Watches nothing unless the start-up benchmark asks for it.
     const corvane::MedicionArranque medicion(qEnvironmentVariable("CORVANE_MEDIR"));
-    corvane::Arrancar(corvane::LineaDeOrdenes(QApplication::arguments()));
+    // A close while start-up still ran has ended the program already.
+    if (!corvane::Arrancar(corvane::LineaDeOrdenes(QApplication::arguments()))) return 0;
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #include "app/MedicionArranque.h"
 
+#include "framework/modSalida.h"
 #include "framework/modVentanas.h"
 #include "table/frmPrincipal.h"
 
@@ -9,10 +10,20 @@
 #include <QMenu>
 #include <QTextStream>
 #include <QTimer>
+#include <QWindow>
 
 #include <chrono>
 
 namespace corvane {
+
+namespace {
+
+qint64 RelojNs() {
+    const auto ahora = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(ahora).count();
+}
+
+} // namespace
 
 MedicionArranque::MedicionArranque(const QString& modo) : modo_(modo) {
     if (!modo_.isEmpty()) QApplication::instance()->installEventFilter(this);
@@ -21,14 +32,24 @@ MedicionArranque::MedicionArranque(const QString& modo) : modo_(modo) {
 bool MedicionArranque::eventFilter(QObject* objeto, QEvent* e) {
     // The first window start-up shows: the main window, or the calculator in calculator mode.
     const bool primera = objeto == Ventanas().frmPrincipal || objeto == Ventanas().frmCalculadora;
-    if (e->type() == QEvent::Paint && !hecho_ && primera) {
+    if (hecho_ || !primera) return QObject::eventFilter(objeto, e);
+    if (modo_ == QLatin1String("cerrar-arranque")) {
+        if (e->type() == QEvent::Show) {
+            hecho_ = true;
+            // Not from inside show(): at the next events start-up lets run.
+            QTimer::singleShot(0, this, [this] { Cerrar(); });
+        }
+    } else if (e->type() == QEvent::Paint) {
         hecho_ = true;
-        // The benchmark takes launch to this moment as the time until the first window is shown.
-        const auto ahora = std::chrono::system_clock::now().time_since_epoch();
-        QTextStream(stdout) << "pintado_ns="
-                            << std::chrono::duration_cast<std::chrono::nanoseconds>(ahora).count()
-                            << Qt::endl;
-        QTimer::singleShot(0, this, [this] { Terminar(); });
+        if (modo_ == QLatin1String("cerrar-pintado")) {
+            QTimer::singleShot(0, this, [this] { Cerrar(); });
+        } else if (modo_ == QLatin1String("cerrar-espera")) {
+            QTimer::singleShot(100, this, [this] { Cerrar(); });
+        } else {
+            // The benchmark takes launch to this moment as the time until the first window is shown.
+            QTextStream(stdout) << "pintado_ns=" << RelojNs() << Qt::endl;
+            QTimer::singleShot(0, this, [this] { Terminar(); });
+        }
     }
     return QObject::eventFilter(objeto, e);
 }
@@ -44,7 +65,14 @@ void MedicionArranque::Terminar() {
         if (entrada) entrada->trigger();
         QTextStream(stdout) << "idioma_ms=" << reloj.nsecsElapsed() / 1e6 << '\n';
     }
-    QApplication::quit();
+    TerminarPrograma();
+}
+
+// Through the window system, as the close box does.
+void MedicionArranque::Cerrar() {
+    QWidget* principal = Ventanas().frmPrincipal;
+    QTextStream(stdout) << "cerrado_ns=" << RelojNs() << Qt::endl;
+    if (principal && principal->windowHandle()) principal->windowHandle()->close();
 }
 
 } // namespace corvane

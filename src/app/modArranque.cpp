@@ -16,6 +16,7 @@
 #include "framework/modFuentes.h"
 #include "framework/modGanchos.h"
 #include "framework/modRecursos.h"
+#include "framework/modSalida.h"
 #include "framework/modVentanas.h"
 #include "languages/modIdiomas.h"
 #include "table/frmCargando.h"
@@ -225,6 +226,7 @@ std::vector<PasoArranque> PasosArranque(const QString& linea) {
 
 void EjecutarPasos(const std::vector<PasoArranque>& pasos) {
     for (const PasoArranque& paso : pasos) {
+        if (ProgramaTerminado()) return;
         try {
             paso.hacer();
         } catch (const std::exception& e) {
@@ -236,8 +238,9 @@ void EjecutarPasos(const std::vector<PasoArranque>& pasos) {
     }
 }
 
-void Arrancar(const QString& linea) {
+bool Arrancar(const QString& linea) {
     EjecutarPasos(PasosArranque(linea));
+    return !ProgramaTerminado();
 }
 
 } // namespace corvane

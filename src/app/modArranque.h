@@ -29,9 +29,11 @@ struct PasoArranque {
 std::vector<PasoArranque> PasosArranque(const QString& linea);
 
 // Runs `pasos` in order. A step that throws is abandoned, with a line on standard error, and the next runs.
+// Once the program has been told to end (a close while start-up lets events run), no further step runs.
 void EjecutarPasos(const std::vector<PasoArranque>& pasos);
 
-// Brings the program up for the command line `linea`: EjecutarPasos(PasosArranque(linea)).
-void Arrancar(const QString& linea);
+// Brings the program up for the command line `linea`: EjecutarPasos(PasosArranque(linea)). False when the
+// program was ended meanwhile, so the caller must not enter the event loop.
+bool Arrancar(const QString& linea);
 
 } // namespace corvane

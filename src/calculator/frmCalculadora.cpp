@@ -7,6 +7,7 @@
 #include "framework/modComandos.h"
 #include "framework/modFuentes.h"
 #include "framework/modMarco.h"
+#include "framework/modSalida.h"
 #include "framework/modUnidades.h"
 #include "framework/modVentanas.h"
 #include "languages/NumeroTexto.h"

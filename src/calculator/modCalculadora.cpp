@@ -1,5 +1,7 @@
 #include "calculator/modCalculadora.h"
 
+#include "framework/modSalida.h"
+
 #include "calculator/frmCalculadora.h"
 #include "calculator/frmElementos.h"
 #include "calculator/frmFunciones.h"
@@ -38,11 +40,6 @@ int LeerListaEditor() {
 bool CalculadoraVisible() {
     const frmCalculadora* c = Calculadora();
     return c && c->isVisible();
-}
-
-std::function<void()>& Terminar() {
-    static std::function<void()> terminar;
-    return terminar;
 }
 
 } // namespace
@@ -167,22 +164,6 @@ void OcultarCalculadora(bool vaciarRegistro) {
         calculadora->hide();
         if (vaciarRegistro) calculadora->VaciarRegistro();
     }
-}
-
-void TerminarPrograma() {
-    if (Terminar()) {
-        Terminar()();
-        return;
-    }
-    // Quitting asks every visible window to close, and the table refuses in calculator mode: the program
-    // ends at once, so its windows go first.
-    for (QWidget* ventana : QApplication::topLevelWidgets())
-        ventana->hide();
-    QApplication::quit();
-}
-
-void EstablecerTerminarPrograma(std::function<void()> terminar) {
-    Terminar() = std::move(terminar);
 }
 
 } // namespace corvane

@@ -54,9 +54,4 @@ void MostrarCalculadora();
 // The calculator, the editor and the picker hidden; the log emptied when `vaciarRegistro`.
 void OcultarCalculadora(bool vaciarRegistro);
 
-// Ends the program (calculator mode); tests replace what it does. An empty function restores the default,
-// which quits the application.
-void TerminarPrograma();
-void EstablecerTerminarPrograma(std::function<void()> terminar);
-
 } // namespace corvane

@@ -14,6 +14,7 @@
 #include "languages/TablaTextos.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -49,9 +50,7 @@ private:
 // label shrinks to its text (kept to its side of the design place), so only the text answers clicks and the
 // mail address leaves the "Colaborar" button beside it free.
 void AjustarAlTexto(QLabel* l, Qt::Alignment alineacion) {
-    QFont fuente = l->font();
-    while (fuente.pixelSize() > 8 && QFontMetrics(fuente).horizontalAdvance(l->text()) > l->width())
-        fuente.setPixelSize(fuente.pixelSize() - 1);
+    const QFont fuente = FuenteQueCabe(l->font(), l->text(), l->width());
     l->setFont(fuente);
     QRect lugar = l->geometry();
     const int ancho = std::min(lugar.width(), QFontMetrics(fuente).horizontalAdvance(l->text()) + 2);
@@ -152,6 +151,15 @@ void frmAcercaDe::closeEvent(QCloseEvent* e) {
 void frmAcercaDe::paintEvent(QPaintEvent*) {
     QPainter p(this);
     PintarPanel(p, rect(), rect().adjusted(Px(60), Px(60), -Px(60), -Px(60)));
+}
+
+// Escape is "Volver".
+void frmAcercaDe::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        EjecutarBoton(ComandoVolverAcercaDe);
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 } // namespace corvane

@@ -10,8 +10,9 @@ namespace corvane {
 // The about window: title and version, the maker's logo, web and mail links, the postcard request
 // ("lblPostcardware", set at each language switch), the author's name and address, the translators list
 // ("lstTraductores", filled from the language files at start-up), and the "Volver" (11) and "Colaborar" (0)
-// buttons. Client area 4860 x 6045 layout units, centred on the screen when first shown. Every close only
-// hides it, so its list and texts persist. Registers itself as Ventanas().frmAcercaDe.
+// buttons. Client area 4860 x 6045 layout units, centred on the screen when first shown. Every close,
+// "Volver" and Escape only hide it, so its list and texts persist. Registers itself as
+// Ventanas().frmAcercaDe.
 class frmAcercaDe : public QWidget {
     Q_OBJECT
 
@@ -23,6 +24,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent*) override;
 
 private:

@@ -5,11 +5,15 @@
 #include "framework/modVentanas.h"
 #include "languages/NumeroTexto.h"
 #include "languages/TablaTextos.h"
+#include "languages/modMnemonicos.h"
+#include "languages/modTraduccionesInternas.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 
 namespace corvane {
 
@@ -53,12 +57,41 @@ void AplicarControl(QWidget* w) {
     }
 }
 
+// The entries of one menu or menu bar that carry a text number get keyboard mnemonics.
+void PonerMnemonicosEn(QWidget* menu) {
+    QList<QAction*> entradas;
+    QStringList titulos;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator() || !NumeroTextoDe(a)) continue;
+        entradas << a;
+        titulos << a->text();
+    }
+    titulos = PonerMnemonicos(titulos);
+    for (qsizetype i = 0; i < entradas.size(); ++i)
+        entradas[i]->setText(titulos[i]);
+}
+
+// A menu of the menu bar without a caption could be neither seen nor clicked, and a language file that is
+// not one empties them all: such a menu keeps the built-in English caption of its text number.
+void RescatarMenus(QMenuBar* barra) {
+    for (QAction* a : barra->actions()) {
+        const auto numero = NumeroTextoDe(a);
+        if (numero && SinMnemonico(a->text()).trimmed().isEmpty()) a->setText(TextoInglesInterno(*numero));
+    }
+}
+
 void AplicarVentana(QWidget* ventana) {
     if (const auto titulo = NumeroTextoDe(ventana)) PonerTexto(ventana, "windowTitle", *titulo);
     for (QWidget* w : ventana->findChildren<QWidget*>())
         AplicarControl(w);
     for (QAction* a : ventana->findChildren<QAction*>())
         if (const auto numero = NumeroTextoDe(a)) PonerTexto(a, "text", *numero);
+    for (QMenuBar* barra : ventana->findChildren<QMenuBar*>()) {
+        RescatarMenus(barra);
+        PonerMnemonicosEn(barra);
+    }
+    for (QMenu* menu : ventana->findChildren<QMenu*>())
+        PonerMnemonicosEn(menu);
     CargarImagenesBotones(ventana);
 }
 

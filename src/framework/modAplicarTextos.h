@@ -10,6 +10,8 @@ namespace corvane {
 // Walks every window of the registry, with all its controls and menu entries:
 // - a text number from 1 to 175 sets the caption (title of a window, group box or menu, text of any other
 //   control); other numbers leave it alone;
+// - menu entries with a text number get keyboard mnemonics (PonerMnemonicos), and a menu of the menu bar
+//   whose caption is empty keeps the built-in English one of its number;
 // - an element cell (a control named with three characters, its atomic number in "Indice") gets the tool tip
 //   "26.- Iron";
 // - button pictures and captions get their picture again and the hand cursor;

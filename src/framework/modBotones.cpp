@@ -10,7 +10,9 @@
 #include <QCursor>
 #include <QEvent>
 #include <QHash>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace corvane {
 
@@ -43,6 +45,8 @@ public:
         setAttribute(Qt::WA_TranslucentBackground);
         setMouseTracking(true);
         setFont(FuenteSansSerif());
+        // Reached with Tab, not taken by a click: the mouse works as it always has.
+        setFocusPolicy(Qt::TabFocus);
     }
 
 protected:
@@ -56,6 +60,10 @@ protected:
         case QEvent::Hide:
             Apagar(e->type() == QEvent::Hide);
             break;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            update(); // the focus mark
+            break;
         default:
             break;
         }
@@ -65,6 +73,26 @@ protected:
     void mousePressEvent(QMouseEvent* e) override {
         pulsado_ = e->button() == Qt::LeftButton;
         QLabel::mousePressEvent(e);
+    }
+
+    // Space and Enter press a button that has the keyboard, as a click does.
+    void keyPressEvent(QKeyEvent* e) override {
+        const bool pulsar =
+            e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        if (!pulsar || (e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            QLabel::keyPressEvent(e);
+            return;
+        }
+        if (!e->isAutoRepeat()) EjecutarBoton(indice_, argumento_ ? argumento_() : QString());
+    }
+
+    // The focus mark: a dotted frame inside the button's picture, around its caption.
+    void paintEvent(QPaintEvent* e) override {
+        QLabel::paintEvent(e);
+        if (!hasFocus()) return;
+        QPainter p(this);
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(4, 0, -5, -1));
     }
 
     void mouseReleaseEvent(QMouseEvent* e) override {

@@ -12,8 +12,10 @@ namespace corvane {
 
 // Every window draws its push buttons as a picture imgBoton(k) with a transparent caption lblBoton(k) over
 // it. The picture lights up while the pointer, having come in over the caption, stays on the picture; a click
-// on the caption sends command k to EjecutarBoton. Indices are unique in the program except 0 ("Colaborar"),
-// which the main and the about window both carry.
+// on the caption sends command k to EjecutarBoton. The caption is also a stop of its window's Tab chain (a
+// click does not give it the keyboard): while it has the keyboard a dotted frame marks it, and Space or Enter
+// send the command as a click does. Indices are unique in the program except 0 ("Colaborar"), which the main
+// and the about window both carry.
 
 enum class TipoBoton { Normal, Especial };
 

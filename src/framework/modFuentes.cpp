@@ -1,5 +1,7 @@
 #include "framework/modFuentes.h"
 
+#include <QFontMetrics>
+
 #include <cmath>
 
 namespace corvane {
@@ -21,6 +23,12 @@ QFont Fuente(const QString& nombre, double puntos, bool negrita) {
 
 QFont FuenteSansSerif(double puntos, bool negrita) {
     return Fuente(QStringLiteral("MS Sans Serif"), puntos, negrita);
+}
+
+QFont FuenteQueCabe(QFont fuente, const QString& texto, int ancho, int minimo) {
+    while (fuente.pixelSize() > minimo && QFontMetrics(fuente).horizontalAdvance(texto) > ancho)
+        fuente.setPixelSize(fuente.pixelSize() - 1);
+    return fuente;
 }
 
 } // namespace corvane

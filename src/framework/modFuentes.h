@@ -16,4 +16,7 @@ QFont Fuente(const QString& nombre, double puntos, bool negrita = false);
 // The fonts the layout uses most.
 QFont FuenteSansSerif(double puntos = 9.75, bool negrita = false); // MS Sans Serif
 
+// `fuente`, made a pixel smaller at a time until `texto` fits in `ancho` pixels or the size reaches `minimo`.
+QFont FuenteQueCabe(QFont fuente, const QString& texto, int ancho, int minimo = 8);
+
 } // namespace corvane

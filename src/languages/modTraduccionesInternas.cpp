@@ -40,4 +40,10 @@ void CargarTextosIngles() {
     Cargar(internos::Ingles);
 }
 
+QString TextoInglesInterno(int n) {
+    for (const auto& [numero, texto] : internos::Ingles.textos)
+        if (numero == n) return QString::fromUtf8(texto);
+    return {};
+}
+
 } // namespace corvane

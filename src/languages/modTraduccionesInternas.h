@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace corvane {
 
 // The two languages the program carries. Each sets the unit suffixes, the element names, IdiomaActual,
@@ -7,5 +9,8 @@ namespace corvane {
 // menu, in that order.
 void CargarTextosEspanol();
 void CargarTextosIngles();
+
+// Text number n of the built-in English, whatever language is loaded; empty when it sets none.
+QString TextoInglesInterno(int n);
 
 } // namespace corvane

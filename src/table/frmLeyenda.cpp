@@ -12,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -104,6 +105,15 @@ void frmLeyenda::closeEvent(QCloseEvent* e) {
         e->ignore();
         hide();
     }
+}
+
+// Escape is "Volver".
+void frmLeyenda::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        EjecutarBoton(ComandoVolverLeyenda);
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 } // namespace corvane

@@ -5,7 +5,7 @@
 namespace corvane {
 
 // The legend of the two colour codes of the cells: letter colour by state, background by character. Client
-// area 4185 x 5520 layout units; the close box and "Volver" (command 10) hide it. Registers itself as
+// area 4185 x 5520 layout units; the close box, "Volver" (command 10) and Escape hide it. Registers itself as
 // Ventanas().frmLeyenda. Each swatch is a Forma named "shpEstado<row>" or "shpCaracter<row>" (rows 0..3).
 class frmLeyenda : public QWidget {
     Q_OBJECT
@@ -16,6 +16,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 } // namespace corvane

@@ -2,9 +2,12 @@
 
 #include "core/modValores.h"
 #include "core/modVersion.h"
+#include "framework/modBotones.h"
 #include "framework/modGanchos.h"
+#include "framework/modSalida.h"
 #include "framework/modUnidades.h"
 #include "framework/modVentanas.h"
+#include "table/TecladoTabla.h"
 #include "table/modColores.h"
 
 #include <QApplication>
@@ -12,7 +15,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLayout>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -35,10 +38,16 @@ frmPrincipal::frmPrincipal(QWidget* padre) : QMainWindow(padre) {
     cliente_ = CrearCliente();
     cliente_->setFixedSize(PxTamano(kAncho, kAlto));
     setCentralWidget(cliente_);
-    // The client area below the menu bar is the window's size, and it cannot be resized.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The menu bar keeps the height it has with its design captions, so a language whose menu texts are
+    // empty cannot fold it up and shrink the window; the window is its client area below the bar, and its
+    // size is fixed.
+    menuBar()->setFixedHeight(menuBar()->sizeHint().height());
+    setFixedSize(cliente_->width(), menuBar()->height() + cliente_->height());
 
     CrearCeldas(cliente_);
+    teclado_ = new TecladoTabla(cliente_, [this](int n) { return Celda(n); });
+    connect(teclado_, &TecladoTabla::Movido, this, [this](int n) { LlenarDatos(n); });
+    connect(teclado_, &TecladoTabla::Abrir, this, [](int n) { VerDatosAvanzados(n); });
     CrearGrupos(cliente_);
     CrearPeriodos(cliente_);
     CrearCajaDatos(cliente_);
@@ -46,19 +55,46 @@ frmPrincipal::frmPrincipal(QWidget* padre) : QMainWindow(padre) {
     CrearTiraIdiomas(cliente_);
     CrearBotones(cliente_);
     PonerLogo(cliente_, 9420, 5700);
+    OrdenarTabulador();
 
     Ventanas().frmPrincipal = this;
+}
+
+// Tab goes from the table to the filter list and then over the buttons, the printing one first, as they
+// stand from the top.
+void frmPrincipal::OrdenarTabulador() {
+    QWidget* anterior = teclado_;
+    QWidget* siguiente = cboFiltro_;
+    setTabOrder(anterior, siguiente);
+    for (Comando boton : {ComandoImprimirTabla, ComandoTemperatura, ComandoLeyenda, ComandoGraficas,
+                          ComandoCalculadora, ComandoColaborar}) {
+        anterior = siguiente;
+        siguiente = lblBoton(cliente_, boton);
+        if (siguiente)
+            setTabOrder(anterior, siguiente);
+        else
+            siguiente = anterior;
+    }
 }
 
 void frmPrincipal::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     if (centrada_) return;
     centrada_ = true;
+    // The table has the keyboard from the start.
+    teclado_->setFocus(Qt::OtherFocusReason);
     if (const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
         QRect marco = frameGeometry();
         marco.moveCenter(pantalla->availableGeometry().center());
         move(marco.topLeft());
     }
+}
+
+// The window cannot be resized: a size forced on it from outside (a window manager's tool, a script) is
+// undone.
+void frmPrincipal::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    if (!isMinimized() && size() != minimumSize()) resize(minimumSize());
 }
 
 void frmPrincipal::PrimeraPintura() {
@@ -87,15 +123,16 @@ void frmPrincipal::Salir() {
         if (QWidget* w = Ventanas().frmLeyenda) w->hide();
         return;
     }
-    QApplication::quit();
+    TerminarPrograma();
 }
 
 bool frmPrincipal::eventFilter(QObject* objeto, QEvent* e) {
-    // The filter list is used only by picking an entry: typed characters are dropped.
+    // The filter list is used only by picking an entry: typed characters are dropped, but Space still opens
+    // the list, as it does for every list of the desktop.
     if (objeto == cboFiltro_) {
         if (e->type() != QEvent::KeyPress) return false;
         const QString texto = static_cast<QKeyEvent*>(e)->text();
-        return !texto.isEmpty() && texto.at(0).isPrint();
+        return !texto.isEmpty() && texto.at(0).isPrint() && texto != QLatin1String(" ");
     }
     const QString nombre = objeto->objectName();
     const int indice = objeto->property("Indice").toInt();

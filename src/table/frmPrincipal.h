@@ -14,6 +14,7 @@ class QMenu;
 namespace corvane {
 
 class LineaPunteada;
+class TecladoTabla;
 struct ArchivoIdioma;
 
 // The main window: the periodic table as 116 cells with a data box that follows the pointer, the group and
@@ -82,6 +83,7 @@ public:
     QLabel* Bandera(int k) const; // imgIdiomas(k), or null
     QMenu* MenuIdiomas() const { return mnuIdiomas_; }
     QMenu* MenuInternet() const { return mnuInternet_; }
+    TecladoTabla* Teclado() const { return teclado_; }
 
     // The element the data box shows (1 until the pointer has passed over a cell).
     int ElementoMostrado() const;
@@ -89,6 +91,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
@@ -101,7 +104,9 @@ private:
     void CrearCajaDatos(QWidget* cliente);
     void CrearControles(QWidget* cliente);
     void CrearTiraIdiomas(QWidget* cliente);
+    void MostrarPeso(int n);
     void CrearMenus();
+    void OrdenarTabulador();
     void CrearMenuIdiomas();
     void CrearMenuInternet();
     void Salir();
@@ -111,6 +116,7 @@ private:
     void AbrirAyuda();
 
     QWidget* cliente_ = nullptr;
+    TecladoTabla* teclado_ = nullptr;
     std::array<QLabel*, NumeroElementos + 1> lbl_{}; // slot 0 unused
     std::array<QLabel*, 19> lblGrupo_{};
     std::array<QWidget*, 3> lneCorchete_{};

@@ -7,10 +7,13 @@
 #include "framework/modRecursos.h"
 #include "framework/modUnidades.h"
 #include "languages/NumeroTexto.h"
+#include "table/TecladoTabla.h"
 #include "table/modColores.h"
 #include "table/modFiltro.h"
 
 #include <QComboBox>
+
+#include <algorithm>
 
 namespace corvane {
 
@@ -41,6 +44,41 @@ QLabel* Rotulo(QWidget* padre, int numeroTexto, const char* diseno, const QRect&
     return l;
 }
 
+// Design places of the value labels in the box (layout units).
+const QRect kLugarEbullicion(120, 480, 975, 255);
+const QRect kLugarFusion(120, 720, 975, 255);
+const QRect kLugarPeso(1260, 480, 1215, 255);
+const QRect kLugarDensidad(720, 720, 1815, 375);
+
+QRect PxLugar(const QRect& unidades) {
+    return PxRect(unidades.x(), unidades.y(), unidades.width(), unidades.height());
+}
+
+// Shows property `p` of `e` in `l` with the value's digits whole, however long the unit a language gives: a
+// right-aligned label first grows leftwards, up to `izquierdaMinima` pixels; then the font shrinks; at the
+// smallest size the unit is cut short with an ellipsis.
+void MostrarValor(QLabel* l, const QRect& diseno, int izquierdaMinima, const Elemento& e, Propiedad p) {
+    constexpr int kAire = 2; // pixels kept free at the far edge of a label that had to make room
+    const QString valor = ValorDe(e, p);
+    const QString texto = valor + SufijoDe(p);
+    const QFont fuente = Fuente(QStringLiteral("Times New Roman"), 12);
+    const int ancho = QFontMetrics(fuente).horizontalAdvance(texto);
+    QRect lugar = diseno;
+    if (ancho > lugar.width() && (l->alignment() & Qt::AlignRight))
+        lugar.setLeft(std::max(izquierdaMinima, lugar.right() + 1 - ancho - kAire));
+    const int util = ancho > diseno.width() ? lugar.width() - kAire : lugar.width();
+    const QFont cabe = FuenteQueCabe(fuente, texto, util);
+    const QFontMetrics medida(cabe);
+    l->setGeometry(lugar);
+    l->setFont(cabe);
+    if (medida.horizontalAdvance(texto) <= util) {
+        l->setText(texto);
+        return;
+    }
+    const int libre = std::max(0, util - medida.horizontalAdvance(valor));
+    l->setText(valor + medida.elidedText(SufijoDe(p), Qt::ElideRight, libre));
+}
+
 void PonerColores(QLabel* l, const QColor& letra, const QColor* fondo = nullptr) {
     QPalette paleta = l->palette();
     paleta.setColor(QPalette::WindowText, letra);
@@ -66,10 +104,10 @@ void frmPrincipal::CrearCajaDatos(QWidget* cliente) {
     lblDatosNombre_->setAutoFillBackground(true);
     lblDatosNumero_ = EtiquetaDatos(caja, PxRect(0, 0, 495, 255), Qt::AlignHCenter, true);
     lblDatosSimbolo_ = EtiquetaDatos(caja, PxRect(2100, 0, 495, 375), Qt::AlignHCenter, true);
-    lblDatosEbullicion_ = EtiquetaDatos(caja, PxRect(120, 480, 975, 255), Qt::AlignLeft, false);
-    lblDatosFusion_ = EtiquetaDatos(caja, PxRect(120, 720, 975, 255), Qt::AlignLeft, false);
-    lblDatosPeso_ = EtiquetaDatos(caja, PxRect(1260, 480, 1215, 255), Qt::AlignRight, false);
-    lblDatosDensidad_ = EtiquetaDatos(caja, PxRect(720, 720, 1815, 375), Qt::AlignRight, false);
+    lblDatosEbullicion_ = EtiquetaDatos(caja, PxLugar(kLugarEbullicion), Qt::AlignLeft, false);
+    lblDatosFusion_ = EtiquetaDatos(caja, PxLugar(kLugarFusion), Qt::AlignLeft, false);
+    lblDatosPeso_ = EtiquetaDatos(caja, PxLugar(kLugarPeso), Qt::AlignRight, false);
+    lblDatosDensidad_ = EtiquetaDatos(caja, PxLugar(kLugarDensidad), Qt::AlignRight, false);
     lblDatosEstructura_ = EtiquetaDatos(caja, PxRect(0, 1140, 2655, 255), Qt::AlignHCenter, false);
     lblDatosNombre_->setObjectName(QStringLiteral("lblDatosNombre"));
     lblDatosNumero_->setObjectName(QStringLiteral("lblDatosNumero"));
@@ -131,10 +169,17 @@ void frmPrincipal::LlenarDatos(int n) {
     PonerColores(lblDatosNombre_, letra, &fondo);
     PonerColores(lblDatosSimbolo_, letra);
     lblDatosEstructura_->setText(e.Estructura);
-    lblDatosEbullicion_->setText(TextoPropiedad(e, Propiedad::Ebullicion));
-    lblDatosFusion_->setText(TextoPropiedad(e, Propiedad::Fusion));
-    lblDatosPeso_->setText(TextoPropiedad(e, Propiedad::Peso));
-    lblDatosDensidad_->setText(TextoPropiedad(e, Propiedad::Densidad));
+    MostrarValor(lblDatosEbullicion_, PxLugar(kLugarEbullicion), 0, e, Propiedad::Ebullicion);
+    MostrarValor(lblDatosFusion_, PxLugar(kLugarFusion), 0, e, Propiedad::Fusion);
+    MostrarPeso(n);
+    MostrarValor(lblDatosDensidad_, PxLugar(kLugarDensidad), 0, e, Propiedad::Densidad);
+}
+
+// The weight may take the room up to a few pixels short of the boiling point's place, which ends to its left.
+void frmPrincipal::MostrarPeso(int n) {
+    constexpr int kSeparacion = 4;
+    MostrarValor(lblDatosPeso_, PxLugar(kLugarPeso), PxLugar(kLugarEbullicion).right() + 1 + kSeparacion,
+                 TablaElementos[n], Propiedad::Peso);
 }
 
 int frmPrincipal::ElementoMostrado() const {
@@ -144,11 +189,12 @@ int frmPrincipal::ElementoMostrado() const {
 }
 
 void frmPrincipal::RefrescarNombreDatos() {
+    teclado_->Colocar(teclado_->Actual()); // the cell's name in the new language, for screen readers
     bool ok = false;
     const int n = lblDatosNumero_->text().toInt(&ok);
     if (!ok || n < 1 || n > NumeroElementos) return;
     lblDatosNombre_->setText(TablaElementos[n].Nombre);
-    lblDatosPeso_->setText(TextoPropiedad(TablaElementos[n], Propiedad::Peso));
+    MostrarPeso(n);
 }
 
 void frmPrincipal::LlenarFiltro() {

@@ -10,7 +10,9 @@
 #include "languages/DatosAutor.h"
 #include "languages/NumeroTexto.h"
 #include "table/LineaPunteada.h"
+#include "table/TecladoTabla.h"
 #include "table/modColores.h"
+#include "table/modNavegacion.h"
 
 #include <QDate>
 #include <QEvent>
@@ -71,48 +73,15 @@ protected:
     }
 };
 
-// Column (1..18, or 0 for the two lower rows) and row (1..7) of each element in the long-form table.
-struct Lugar {
-    int grupo;
-    int periodo;
-};
-
-Lugar LugarDe(int n) {
-    // First atomic number of each period; the last entry closes period 7 after the last element.
-    static constexpr int kInicioPeriodo[] = {1, 3, 11, 19, 37, 55, 87, NumeroElementos + 1};
-    int p = 1;
-    while (n >= kInicioPeriodo[p])
-        ++p;
-    const int k = n - kInicioPeriodo[p - 1]; // position within the period
-    switch (p) {
-    case 1:
-        return {n == 1 ? 1 : 18, 1};
-    case 2:
-    case 3:
-        return {k < 2 ? k + 1 : k + 11, p};
-    case 4:
-    case 5:
-        return {k + 1, p};
-    default:
-        if (k < 2) return {k + 1, p};
-        if (k < 16) return {0, p}; // 57-70 and 89-102
-        return {k - 13, p};
-    }
+int IzquierdaGrupo(int g) {
+    return g <= 2 ? 600 + 540 * (g - 1) : 2160 + 540 * (g - 3);
 }
 
 // Top-left corner of cell n in layout units.
 QPoint EsquinaCelda(int n) {
-    const Lugar l = LugarDe(n);
-    if (l.grupo == 0) {
-        const bool lantanido = n < 89;
-        return {2160 + 540 * (n - (lantanido ? 57 : 89)), lantanido ? 4560 : 4995};
-    }
-    const int izquierda = l.grupo <= 2 ? 600 + 540 * (l.grupo - 1) : 2160 + 540 * (l.grupo - 3);
-    return {izquierda, 1200 + 435 * (l.periodo - 1)};
-}
-
-int IzquierdaGrupo(int g) {
-    return g <= 2 ? 600 + 540 * (g - 1) : 2160 + 540 * (g - 3);
+    const LugarCelda l = LugarDe(n);
+    const int arriba = l.fila <= 7 ? 1200 + 435 * (l.fila - 1) : l.fila == 9 ? 4560 : 4995;
+    return {IzquierdaGrupo(l.columna), arriba};
 }
 
 QLabel* Etiqueta(QWidget* padre, const QString& texto, const QRect& lugar, const QFont& fuente,
@@ -142,6 +111,13 @@ QColor AColor(ColorRGB c) {
     return QColor(c.r, c.g, c.b);
 }
 
+QFont FuenteCelda() {
+    return Fuente(QStringLiteral("Times New Roman"), 14.25);
+}
+
+// Pixels a caption keeps clear of each side of its cell: the border and two of air.
+constexpr int kMargenCelda = 3;
+
 } // namespace
 
 QWidget* frmPrincipal::CrearCliente() {
@@ -149,7 +125,7 @@ QWidget* frmPrincipal::CrearCliente() {
 }
 
 void frmPrincipal::CrearCeldas(QWidget* cliente) {
-    const QFont fuente = Fuente(QStringLiteral("Times New Roman"), 14.25);
+    const QFont fuente = FuenteCelda();
     const QCursor mano = CursorMano();
     for (int n = 1; n <= NumeroElementos; ++n) {
         auto* celda = new CeldaElemento(cliente);
@@ -236,11 +212,14 @@ void frmPrincipal::PrepararCeldas() {
     for (int n = 1; n <= NumeroElementos; ++n) {
         QLabel* celda = lbl_[n];
         celda->setText(TablaElementos[n].Simbolo);
+        // The three-letter symbols of the last elements take a smaller size rather than touch the border.
+        celda->setFont(FuenteQueCabe(FuenteCelda(), celda->text(), celda->width() - 2 * kMargenCelda));
         celda->setToolTip(QString::number(TablaElementos[n].Numero) + QStringLiteral(".- ") +
                           TablaElementos[n].Nombre);
         celda->setCursor(CursorMano());
     }
     MostrarCeldas();
+    teclado_->Colocar(teclado_->Actual()); // its spoken name follows the cell's tool tip
 }
 
 // The cells and lines take what the logic holds: colours, and which are shown.

@@ -12,9 +12,11 @@
 #include "framework/modBotones.h"
 #include "framework/modComandos.h"
 #include "framework/modGanchos.h"
+#include "framework/modSalida.h"
 #include "framework/modVentanas.h"
 #include "languages/VentanasIdioma.h"
 #include "languages/modIdiomas.h"
+#include "languages/modMnemonicos.h"
 #include "table/frmCargando.h"
 #include "table/frmPrincipal.h"
 
@@ -145,7 +147,7 @@ TEST_F(Arranque, TraeElProgramaConTodasSusVentanas) {
     frmPrincipal* principal = Principal();
     ASSERT_NE(principal, nullptr);
     EXPECT_EQ(IdiomaActual, "KXPrueba.ini");
-    EXPECT_EQ(principal->findChild<QAction*>("mnuHerramientas")->text(), "Tools (KX)");
+    EXPECT_EQ(principal->findChild<QAction*>("mnuHerramientas")->text(), "&Tools (KX)");
     EXPECT_EQ(principal->Traductor()->text(), "Translated by a test");
     const auto* traductores = Ventanas().frmAcercaDe->findChild<QListWidget*>("lstTraductores");
     ASSERT_EQ(traductores->count(), 1);
@@ -218,7 +220,8 @@ TEST_P(ArranqueModo, LaCalculadoraOLaTabla) {
     EXPECT_EQ(LeerIni(ArchivoOpciones, "CALCULADORA", "Grados", ""), "deg");
     EXPECT_EQ(Universal().strDegreeUnit, "deg");
     EXPECT_TRUE(Universal().ConstExists("pi")) << "a first start";
-    EXPECT_EQ(r.frmCalculadora->findChild<QAction*>("mnuArchivo")->text(), "File") << "its menus' texts";
+    EXPECT_EQ(SinMnemonico(r.frmCalculadora->findChild<QAction*>("mnuArchivo")->text()), "File")
+        << "its menus' texts";
 
     if (c.soloCalculadora) {
         r.frmCalculadora->findChild<QAction*>("mnuHerramientasTabla")->trigger();

@@ -11,6 +11,7 @@
 #include "core/modIni.h"
 #include "core/modValores.h"
 #include "framework/modComandos.h"
+#include "framework/modSalida.h"
 #include "framework/modVentanas.h"
 #include "languages/modTraduccionesInternas.h"
 

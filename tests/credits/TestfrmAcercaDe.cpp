@@ -8,6 +8,7 @@
 #include "languages/TablaTextos.h"
 #include "support/GrabadorEnlaces.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -51,6 +52,27 @@ TEST_F(AcercaDe, CerrarYVolverAAbrirConservaLaLista) {
     ASSERT_EQ(acerca->Traductores()->count(), 2);
     EXPECT_EQ(acerca->Traductores()->item(0)->text(), "Deutsch - Translated by A");
     EXPECT_EQ(Ventanas().frmAcercaDe, acerca.get());
+}
+
+// From the keyboard: Escape hides it from whatever control has the keyboard (the translators list first),
+// and Tab leads on to "Volver", which Enter presses.
+TEST_F(AcercaDe, EscapeOcultaLaVentana) {
+    const auto mostrar = [this] {
+        acerca->show();
+        acerca->activateWindow();
+        return Esperar([this] { return QApplication::activeWindow() == acerca.get(); });
+    };
+    ASSERT_TRUE(mostrar());
+    EXPECT_EQ(QApplication::focusWidget(), acerca->Traductores());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(acerca->isVisible());
+    acerca = std::make_unique<frmAcercaDe>(); // the offscreen platform activates a window once only
+    ASSERT_TRUE(mostrar());
+    acerca->Traductores()->setFocus();
+    QTest::keyClick(acerca->Traductores(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), lblBoton(acerca.get(), 11));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(acerca->isVisible());
 }
 
 TEST_F(AcercaDe, MuestraCreditosYColaborar) {

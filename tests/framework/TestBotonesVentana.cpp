@@ -6,6 +6,7 @@
 #include "languages/NumeroTexto.h"
 #include "languages/TablaTextos.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
 
@@ -93,6 +94,45 @@ TEST_F(Botones, ElClicEnviaSuComandoConSuArgumento) {
     QTest::mouseClick(lblBoton(&ventana, 10), Qt::LeftButton);
     QTest::mouseClick(lblBoton(&ventana, 10), Qt::RightButton);
     const std::vector<std::pair<int, QString>> esperados = {{0, "7"}, {10, ""}};
+    EXPECT_EQ(recibidos, esperados);
+}
+
+// The keyboard: Tab reaches each caption in turn, Space and Enter send its command as a click does, and a
+// dotted frame marks the one that has the keyboard. A click does not take the keyboard.
+TEST_F(Botones, ElTecladoLlegaConTabYPulsaConEspacioOEnter) {
+    std::vector<std::pair<int, QString>> recibidos;
+    for (int k : {0, 10})
+        RegistrarComando(k, [&, k](const QString& a) { recibidos.emplace_back(k, a); });
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    QLabel* volver = lblBoton(&ventana, 10);
+    QLabel* colaborar = lblBoton(&ventana, 0);
+
+    // Dark pixels along the caption's top row, where the frame runs.
+    const auto marca = [&](QLabel* l) {
+        const QImage imagen = ventana.grab(l->geometry()).toImage();
+        int oscuros = 0;
+        for (int x = 8; x < imagen.width() - 8; ++x)
+            oscuros += qGray(imagen.pixel(x, 0)) < 80;
+        return oscuros;
+    };
+    // Activated, the window gives the keyboard to its first button.
+    ASSERT_EQ(QApplication::focusWidget(), volver);
+    EXPECT_GT(marca(volver), 20);
+    EXPECT_EQ(marca(colaborar), 0);
+    QTest::mouseClick(colaborar, Qt::RightButton);
+    EXPECT_EQ(QApplication::focusWidget(), volver) << "a click leaves the keyboard where it was";
+
+    QTest::keyClick(volver, Qt::Key_Space);
+    QTest::keyClick(volver, Qt::Key_A);
+    QTest::keyClick(volver, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), colaborar);
+    EXPECT_EQ(marca(volver), 0);
+    EXPECT_GT(marca(colaborar), 20);
+    QTest::keyClick(colaborar, Qt::Key_Return);
+    QTest::keyClick(colaborar, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(colaborar, Qt::Key_Return, Qt::ControlModifier);
+    const std::vector<std::pair<int, QString>> esperados = {{10, ""}, {0, "7"}, {0, "7"}};
     EXPECT_EQ(recibidos, esperados);
 }
 

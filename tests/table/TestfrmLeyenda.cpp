@@ -8,6 +8,7 @@
 #include "languages/TablaTextos.h"
 #include "table/frmLeyenda.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScreen>
@@ -85,6 +86,17 @@ TEST_F(Leyenda, CerrarOcultaYElComandoLaTraeAlBordeDerecho) {
     // Hidden under the pointer, the button does not come back lit.
     EjecutarBoton(ComandoLeyenda, "");
     EXPECT_EQ(TagBoton(&leyenda, 10), "NormalOff");
+}
+
+// Escape hides the legend, whichever of its controls has the keyboard.
+TEST_F(Leyenda, EscapeLaOculta) {
+    frmLeyenda leyenda;
+    leyenda.show();
+    leyenda.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&leyenda));
+    EXPECT_EQ(QApplication::focusWidget(), lblBoton(&leyenda, 10));
+    QTest::keyClick(&leyenda, Qt::Key_Escape);
+    EXPECT_FALSE(leyenda.isVisible());
 }
 
 } // namespace

@@ -1,13 +1,16 @@
 #include "table/PrincipalPrueba.h"
 
+#include "core/modValores.h"
 #include "framework/modGanchos.h"
 #include "languages/DatosAutor.h"
 #include "languages/NumeroTexto.h"
 #include "languages/TablaTextos.h"
+#include "languages/modMnemonicos.h"
 
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWindow>
 
 #include <functional>
 #include <set>
@@ -180,7 +183,10 @@ TEST_F(Principal, UnCambioDeIdiomaRetitulaLaVentana) {
             return QString();
         };
     };
-    const auto menu = [this](const char* nombre) { return [this, nombre] { return Menu(nombre)->text(); }; };
+    // Menu captions as shown, without the mnemonic's "&".
+    const auto menu = [this](const char* nombre) {
+        return [this, nombre] { return SinMnemonico(Menu(nombre)->text()); };
+    };
     const auto entrada = [this](int i) { return [this, i] { return ventana->Filtro()->itemText(i); }; };
     const std::vector<Caso> casos = {
         {"filter caption", rotulo("97"), "Show:", "Mostrar:"},
@@ -230,6 +236,118 @@ TEST_F(Principal, LaLineaDelTraductorSigueSusReglas) {
         AplicarCreditos();
         EXPECT_EQ(ventana->Traductor()->text(), c.muestra);
     }
+}
+
+// The first and last columns of ink (pixels other than `fondo`) of an image; {-1, -1} when it has none.
+std::pair<int, int> Tinta(const QImage& imagen, const QColor& fondo) {
+    int primera = -1, ultima = -1;
+    for (int x = 0; x < imagen.width(); ++x)
+        for (int y = 0; y < imagen.height(); ++y)
+            if (imagen.pixelColor(x, y) != fondo) {
+                if (primera < 0) primera = x;
+                ultima = x;
+                break;
+            }
+    return {primera, ultima};
+}
+
+// Every symbol stays inside its cell, clear of the border: the three-letter ones of the last elements take a
+// smaller size; the others keep the design size.
+TEST_F(Principal, LosSimbolosNoTocanElBordeDeSuCelda) {
+    for (int n = 1; n <= NumeroElementos; ++n) {
+        QLabel* celda = ventana->Celda(n);
+        const QImage imagen = celda->grab().toImage();
+        const QColor fondo = celda->palette().color(QPalette::Window);
+        // Inside the border, the two pixel columns along each side are background.
+        const QImage dentro = imagen.copy(1, 1, imagen.width() - 2, imagen.height() - 2);
+        const auto [primera, ultima] = Tinta(dentro, fondo);
+        EXPECT_GE(primera, 2) << celda->text().toStdString();
+        EXPECT_LE(ultima, dentro.width() - 3) << celda->text().toStdString();
+        if (celda->text().size() < 3) EXPECT_EQ(celda->font().pixelSize(), 19) << celda->text().toStdString();
+    }
+}
+
+// The atomic weight is shown whole however long the language's unit text: the label grows leftwards, up to
+// the boiling point's place, then takes a smaller font; a unit too long even so is cut short, the value
+// never. Shipped units ("u", the built-in "uma"), the one of the report ("g/mol") and a sentence.
+TEST_F(Principal, ElPesoSeVeEntero) {
+    QLabel* peso = ventana->DatosPeso();
+    const int finEbullicion = ventana->DatosEbullicion()->geometry().right();
+    for (const char* unidad : {"u", "uma", "g/mol", "gramos por mol de sustancia pura"}) {
+        SufijoPeso = QStringLiteral(" ") + QString::fromUtf8(unidad);
+        for (int n : {1, 26, 71, 90, 116}) {
+            SCOPED_TRACE(std::string(unidad) + ", element " + std::to_string(n));
+            Apuntar(n);
+            EXPECT_TRUE(peso->text().startsWith(TablaElementos[n].Peso + " ")) << peso->text().toStdString();
+            EXPECT_GT(peso->x(), finEbullicion);
+            EXPECT_GE(peso->font().pixelSize(), 8);
+            // What the label draws: clear of its left edge, and as wide as its whole text.
+            const auto [primera, ultima] = Tinta(peso->grab().toImage(), Qt::white);
+            EXPECT_GE(primera, 1);
+            const int ancho = QFontMetrics(peso->font()).tightBoundingRect(peso->text()).width();
+            EXPECT_GE(ultima - primera + 2, ancho);
+        }
+    }
+    SufijoPeso = QStringLiteral(" g/mol");
+    Apuntar(26);
+    EXPECT_EQ(peso->text(), "55.847 g/mol");
+}
+
+// A language file that is no language file (junk bytes, empty, UTF-16) leaves every text empty; the menus
+// of the menu bar keep their built-in English captions, so the program stays usable, and neither the menu
+// bar nor the window changes size.
+TEST_F(Principal, UnArchivoSinTextosNoDejaLaBarraDeMenusVacia) {
+    const QSize tamano = ventana->size();
+    const int alturaBarra = ventana->menuBar()->height();
+    const QString ini = QStringLiteral("[STRINGS]\n90=Werkzeuge\n88=Internet\n");
+    struct Caso {
+        const char* que;
+        QByteArray contenido;
+    };
+    QByteArray utf16("\xFF\xFE", 2);
+    for (const QChar c : ini)
+        utf16 += QByteArray(reinterpret_cast<const char*>(&c), 2);
+    const std::vector<Caso> casos = {
+        {"junk bytes", QByteArray::fromHex("00ff13a7e2c89d0041005b00") + QByteArray(3000, '\x8f')},
+        {"empty", QByteArray()},
+        {"UTF-16", utf16},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const QString ruta = CarpetaIdiomas + QStringLiteral("KXMalo.ini");
+        prueba::EscribirArchivo(ruta, c.contenido);
+        CambiarIdioma(ruta);
+        QStringList barra;
+        for (QAction* a : ventana->menuBar()->actions())
+            barra << SinMnemonico(a->text());
+        EXPECT_EQ(barra, (QStringList{"Tools", "Print", "Languages", "Internet resources", "Help"}));
+        EXPECT_EQ(Menu("mnuTablaLeyenda")->text(), "") << "entries inside the menus follow the file";
+        EXPECT_EQ(ventana->menuBar()->height(), alturaBarra);
+        EXPECT_EQ(ventana->size(), tamano);
+    }
+    // A file that names its menus shows them, with the mnemonics it chose.
+    const QString ruta = CarpetaIdiomas + QStringLiteral("KXBueno.ini");
+    prueba::EscribirArchivo(ruta,
+                            "[STRINGS]\n90=&Werkzeuge\n25=Drucken\n93=Sprachen\n88=Internet\n105=Hilfe\n");
+    CambiarIdioma(ruta);
+    EXPECT_EQ(Menu("mnuHerramientas")->text(), "&Werkzeuge");
+    EXPECT_EQ(Menu("mnuImprimir")->text(), "&Drucken");
+    EXPECT_EQ(Menu("mnuIdiomas")->text(), "&Sprachen");
+    EXPECT_EQ(Menu("mnuInternet")->text(), "&Internet");
+    EXPECT_EQ(Menu("mnuAyuda")->text(), "&Hilfe");
+    EXPECT_EQ(ventana->size(), tamano);
+}
+
+// The window cannot be resized: its size hints are fixed, and a size forced from outside is undone.
+TEST_F(Principal, UnTamanoImpuestoDesdeFueraSeDeshace) {
+    const QSize tamano = ventana->size();
+    EXPECT_EQ(tamano, QSize(769, 440 + ventana->menuBar()->height()));
+    EXPECT_EQ(ventana->minimumSize(), tamano);
+    EXPECT_EQ(ventana->maximumSize(), tamano);
+    ventana->windowHandle()->resize(500, 300); // as a window manager's tool does, past the widget
+    EXPECT_TRUE(
+        Esperar([&] { return ventana->size() == tamano && ventana->windowHandle()->size() == tamano; }));
+    EXPECT_EQ(ventana->centralWidget()->size(), QSize(769, 440));
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "temperature/frmTemperatura.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QTextStream>
 
@@ -114,12 +115,19 @@ void LlenarListasPropiedades() {
         avanzado->PrepararListasPropiedades();
 }
 
+// A hidden window's layout waits for the window's first show to give it its size: the calculator is placed,
+// and its companions against it, by the size it will show with.
+QRect MarcoCalculadora(QWidget* calculadora) {
+    if (QLayout* disposicion = calculadora->layout()) disposicion->activate();
+    return calculadora->frameGeometry();
+}
+
 // A fifth of the free width from the left, centred vertically.
 void ColocarCalculadora() {
     QWidget* calculadora = Ventanas().frmCalculadora;
     if (!calculadora) return;
     const QRect pantalla = Pantalla(calculadora);
-    const QRect marco = calculadora->frameGeometry();
+    const QRect marco = MarcoCalculadora(calculadora);
     calculadora->move(pantalla.left() + (pantalla.width() - marco.width()) / 5,
                       pantalla.top() + (pantalla.height() - marco.height()) / 2);
 }
@@ -165,7 +173,7 @@ void ColocarVentanas() {
     // The editor and the picker against the calculator's right edge: the editor level with the top of its
     // client area, the picker's bottom level with its bottom.
     if (QWidget* calculadora = r.frmCalculadora) {
-        const QRect marco = calculadora->frameGeometry();
+        const QRect marco = MarcoCalculadora(calculadora);
         if (QWidget* funciones = r.frmFunciones)
             funciones->move(marco.right() + 1, marco.bottom() + 1 - calculadora->height());
         if (QWidget* elementos = r.frmElementos)

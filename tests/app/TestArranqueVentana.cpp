@@ -280,20 +280,25 @@ TEST_F(Arranque, ElMenuImprimeLaTablaComoElBoton) {
 
 // Where the windows go: the calculator a fifth of the way across; the temperature window halfway between the
 // screen's left edge and the main window; the legend's right edge halfway between the main window's and the
-// screen's; the data sheet in the middle; the editor and the picker against the calculator's right edge.
+// screen's; the data sheet in the middle; the editor and the picker against the calculator's right edge. The
+// calculator is placed by the size it shows with, not by the size of a window never laid out.
 TEST_F(Arranque, ColocaCadaVentanaJuntoASuCompanera) {
     Arrancar(QString());
 
-    const QWidget* calculadora = Ventanas().frmCalculadora;
+    QWidget* calculadora = Ventanas().frmCalculadora;
     const QWidget* funciones = Ventanas().frmFunciones;
     const QWidget* elementos = Ventanas().frmElementos;
     const QWidget* temperatura = Ventanas().frmTemperatura;
     const QWidget* avanzado = Ventanas().frmAvanzado;
+    const QRect calc = calculadora->frameGeometry();
+    const QRect cliente = calculadora->geometry();
+    calculadora->show();
+    ASSERT_TRUE(Esperar([&] { return calculadora->isVisible(); }));
+    EXPECT_EQ(calculadora->size(), calc.size());
 
     const QRect pantalla = QGuiApplication::primaryScreen()->geometry();
     const QRect principal = Ventanas().frmPrincipal->frameGeometry();
     const QRect leyenda = Ventanas().frmLeyenda->frameGeometry();
-    const QRect calc = calculadora->frameGeometry();
     EXPECT_NEAR(calc.left() - pantalla.left(), (pantalla.width() - calc.width()) / 5.0, 1);
     EXPECT_NEAR(calc.center().y(), pantalla.center().y(), 1);
     EXPECT_NEAR(temperatura->frameGeometry().left() - pantalla.left(),
@@ -304,7 +309,7 @@ TEST_F(Arranque, ColocaCadaVentanaJuntoASuCompanera) {
     EXPECT_NEAR(avanzado->frameGeometry().center().x(), pantalla.center().x(), 1);
     EXPECT_NEAR(avanzado->frameGeometry().center().y(), pantalla.center().y(), 1);
     EXPECT_EQ(funciones->frameGeometry().left(), calc.right() + 1);
-    EXPECT_EQ(funciones->frameGeometry().top(), calculadora->geometry().top());
+    EXPECT_EQ(funciones->frameGeometry().top(), cliente.top());
     EXPECT_EQ(elementos->frameGeometry().left(), calc.right() + 1);
     EXPECT_EQ(elementos->frameGeometry().bottom(), calc.bottom());
 }

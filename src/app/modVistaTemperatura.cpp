@@ -2,6 +2,7 @@
 
 #include "analysis/frmAvanzado.h"
 #include "analysis/frmGraficas.h"
+#include "calculator/frmElementos.h"
 #include "framework/modGanchos.h"
 #include "framework/modVentanas.h"
 #include "table/frmPrincipal.h"
@@ -26,6 +27,7 @@ public:
     void RedibujarGrafica() override {
         if (auto* g = Ventana<frmGraficas>(&RegistroVentanas::frmGraficas)) g->MandarPropiedadesDeLaGrafica();
         if (auto* a = Ventana<frmAvanzado>(&RegistroVentanas::frmAvanzado)) a->RefrescarTemperaturas();
+        if (auto* e = Ventana<frmElementos>(&RegistroVentanas::frmElementos)) e->RefrescarTemperaturas();
         auto* p = Ventana<frmPrincipal>(&RegistroVentanas::frmPrincipal);
         if (p && !p->DatosNumero()->text().isEmpty()) p->LlenarDatos(p->ElementoMostrado());
     }

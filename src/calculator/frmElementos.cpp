@@ -79,19 +79,34 @@ void frmElementos::showEvent(QShowEvent* e) {
 }
 
 // A hidden picker ranks when it is shown: start-up and language switches cost it nothing until then.
-void frmElementos::Ordenar() {
+void frmElementos::Ordenar(bool elegirPrimero) {
     pendiente_ = !isVisible();
     if (pendiente_) return;
     const auto resultado = OrdenarPorPropiedad(cboPropiedades_->currentIndex());
     if (!resultado) return;
+    const QListWidgetItem* elegida = lstElementos_->currentItem();
+    const int elegido = elegida ? elegida->data(Qt::UserRole).toInt() : 0;
     lstElementos_->clear();
+    int fila = 0;
     for (const LineaClasificacion& linea : resultado->lineas) {
+        if (!elegirPrimero && linea.numero == elegido) fila = lstElementos_->count();
         auto* entrada = new QListWidgetItem(linea.texto, lstElementos_);
         entrada->setData(Qt::UserRole, linea.numero);
     }
     lblUnidad_->setText(resultado->unidad);
     lblUnidad_->show();
-    lstElementos_->setCurrentRow(0);
+    lstElementos_->setCurrentRow(fila);
+}
+
+void frmElementos::RefrescarTemperaturas() {
+    const int posicion = cboPropiedades_->currentIndex();
+    if (posicion < 0 || posicion >= int(PropiedadesClasificables.size())) return;
+    const Propiedad p = PropiedadesClasificables[posicion].propiedad;
+    if (p != Propiedad::Ebullicion && p != Propiedad::Fusion) return;
+    if (isVisible())
+        Ordenar(false);
+    else
+        pendiente_ = true;
 }
 
 bool frmElementos::eventFilter(QObject* objeto, QEvent* e) {

@@ -21,6 +21,10 @@ public:
     // the latest when the picker is shown).
     void LlenarPropiedades();
 
+    // After a temperature unit switch: a ranking by boiling or melting point shows the converted values and
+    // the new unit, with the same element still chosen.
+    void RefrescarTemperaturas();
+
     QListWidget* lstElementos() const { return lstElementos_; }
     QComboBox* cboPropiedades() const { return cboPropiedades_; }
     QLabel* lblUnidad() const { return lblUnidad_; }
@@ -31,7 +35,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
-    void Ordenar();
+    void Ordenar(bool elegirPrimero = true);
 
     QListWidget* lstElementos_ = nullptr;
     QComboBox* cboPropiedades_ = nullptr;

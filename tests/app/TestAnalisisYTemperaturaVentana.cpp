@@ -3,6 +3,7 @@
 #include "analysis/frmAvanzado.h"
 #include "analysis/frmGraficas.h"
 #include "app/modArranque.h"
+#include "calculator/frmElementos.h"
 #include "core/modValores.h"
 #include "framework/modComandos.h"
 #include "framework/modGanchos.h"
@@ -101,12 +102,18 @@ TEST_F(VentanasEnlazadas, LaTemperaturaRecoloreaYFiltraLaTabla) {
     EXPECT_EQ(Principal()->Celda(35)->palette().color(QPalette::WindowText), QColor(255, 255, 255));
 }
 
-// A unit switch converts the whole program: the graph (no zero line in kelvin), the data sheet and the main
-// window's data box.
+// A unit switch converts the whole program: the graph (no zero line in kelvin), the data sheet, the
+// calculator's element picker and the main window's data box.
 TEST_F(VentanasEnlazadas, LaUnidadLlegaATodasLasVentanas) {
     Hoja()->Propiedades()->setCurrentIndex(9); // ranked by boiling point, helium first
     QTest::mousePress(Principal()->Celda(1), Qt::LeftButton);
     EXPECT_TRUE(TieneMagenta(Grafica()->Imagen().toImage()));
+    auto* selector = qobject_cast<frmElementos*>(Ventanas().frmElementos.data());
+    ASSERT_NE(selector, nullptr);
+    selector->show();
+    selector->cboPropiedades()->setCurrentIndex(9);
+    selector->lstElementos()->setCurrentRow(1);
+    ASSERT_EQ(selector->lstElementos()->item(1)->text(), "[-252.7] Hydrogen");
 
     EjecutarBoton(ComandoTemperatura);
     QRadioButton* kelvin = Temperatura()->OpcionKelvin();
@@ -118,6 +125,9 @@ TEST_F(VentanasEnlazadas, LaUnidadLlegaATodasLasVentanas) {
     EXPECT_EQ(Hoja()->Unidad()->text(), "In   K");
     EXPECT_EQ(Hoja()->Elementos()->item(0)->text(), "[4] Helium");
     EXPECT_EQ(Hoja()->ElementoMostrado(), 1) << "the element shown stays";
+    EXPECT_EQ(selector->lblUnidad()->text(), "In   K");
+    EXPECT_EQ(selector->lstElementos()->item(0)->text(), "[4] Helium");
+    EXPECT_EQ(selector->lstElementos()->currentItem()->text(), "[20] Hydrogen") << "the chosen element stays";
     EXPECT_TRUE(Principal()->DatosEbullicion()->text().endsWith("  K"));
 }
 

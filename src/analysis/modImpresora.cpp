@@ -1,16 +1,17 @@
 #include "analysis/modImpresora.h"
 
+#include "core/modArchivos.h"
 #include "languages/TextoPropio.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
+
+#include <limits>
 
 namespace corvane {
 
@@ -46,8 +47,9 @@ bool Dibujar(QPrinter& impresora, const DibujoPagina& dibujar) {
 
 bool GuardarPaginaPdf(const QString& archivo, QPageLayout::Orientation orientacion,
                       const DibujoPagina& dibujar) {
-    // Written beside the target first, so a failure mid-page never leaves a truncated file in its place.
-    QTemporaryFile temporal(QFileInfo(archivo).absoluteDir().filePath(QStringLiteral(".corvane-XXXXXX.pdf")));
+    // The page is drawn into a private scratch file, then written as any file the program saves: whole or
+    // not at all, a new file as readable as the user's other files, an existing one keeping its permissions.
+    QTemporaryFile temporal(QDir::temp().filePath(QStringLiteral("corvane-XXXXXX.pdf")));
     if (!temporal.open()) return false;
     temporal.close();
     QPrinter pdf(QPrinter::HighResolution);
@@ -55,10 +57,8 @@ bool GuardarPaginaPdf(const QString& archivo, QPageLayout::Orientation orientaci
     pdf.setOutputFileName(temporal.fileName());
     pdf.setPageOrientation(orientacion);
     if (!Dibujar(pdf, dibujar)) return false;
-    if (QFile::exists(archivo) && !QFile::remove(archivo)) return false;
-    if (!QFile::rename(temporal.fileName(), archivo)) return false;
-    temporal.setAutoRemove(false);
-    return true;
+    const auto bytes = LeerArchivoEntero(temporal.fileName(), std::numeric_limits<qint64>::max());
+    return bytes && GuardarArchivoEntero(archivo, *bytes);
 }
 
 ResultadoImpresion ImprimirPagina(QWidget* dueno, QPageLayout::Orientation orientacion,

@@ -71,5 +71,27 @@ TEST_F(Impresora, UnPdfExistenteSeReemplazaEntero) {
         << "no temporary left behind";
 }
 
+// The PDF is the user's file like any other: a new one gets the permissions every new file of the user gets
+// (not those of a private scratch file), a replaced one keeps its own.
+TEST_F(Impresora, ElPdfTieneLosPermisosDeUnArchivoCualquiera) {
+    const QString comun = Programa().Carpeta() + "comun.txt";
+    prueba::EscribirArchivo(comun, "x");
+    const QString nuevo = Programa().Carpeta() + "nuevo.pdf";
+    SinImpresora(nuevo);
+    ASSERT_EQ(Imprimir(), ResultadoImpresion::GuardadoPdf);
+    EXPECT_EQ(QFile::permissions(nuevo), QFile::permissions(comun));
+
+    const QString propio = Programa().Carpeta() + "propio.pdf";
+    prueba::EscribirArchivo(propio, "viejo");
+    const auto permisos = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(propio, permisos));
+    SinImpresora(propio);
+    ASSERT_EQ(Imprimir(), ResultadoImpresion::GuardadoPdf);
+    EXPECT_TRUE(prueba::LeerArchivo(propio).startsWith("%PDF"));
+    EXPECT_EQ(QFile::permissions(propio) &
+                  ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+              permisos);
+}
+
 } // namespace
 } // namespace corvane

@@ -22,8 +22,11 @@ namespace corvane {
 
 namespace {
 
+// The dialog would offer a folder it cannot enter as the file's name: without "Logs.Operaciones" it starts
+// in the current folder with no name.
 PeticionArchivo PeticionRegistro(int titulo) {
-    return {Texto(titulo), QDir::currentPath() + QStringLiteral("/Logs.Operaciones"),
+    const QString registros = QDir::current().filePath(QStringLiteral("Logs.Operaciones"));
+    return {Texto(titulo), QFileInfo(registros).isDir() ? registros : QDir::currentPath(),
             QStringLiteral("*.kxo (*.kxo);;(*.*) (*)")};
 }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace corvane {
 namespace {
@@ -21,7 +22,7 @@ TEST_F(Archivos, GuardarYCargarPorLosDialogos) {
     Menu("mnuArchivoGuardar");
     ASSERT_EQ(peticiones.size(), 1u);
     EXPECT_EQ(peticiones[0].titulo, "Guardar operaciones");
-    EXPECT_EQ(peticiones[0].carpeta, QDir::currentPath() + "/Logs.Operaciones");
+    EXPECT_EQ(peticiones[0].carpeta, QDir::currentPath()) << "no Logs.Operaciones here: it is no file name";
     EXPECT_TRUE(peticiones[0].filtro.startsWith("*.kxo (*.kxo)"));
     EXPECT_EQ(prueba::LeerArchivo(Ruta("mylog.kxo")), "2+2 = 4\r\n1/0 = Divisi\xC3\xB3n por cero\r\n");
 
@@ -54,6 +55,22 @@ TEST_F(Archivos, GuardarYCargarPorLosDialogos) {
 }
 
 // A log that cannot be saved says so and leaves the log as it was.
+// Where a folder "Logs.Operaciones" stands in the current folder, the log dialogs start in it.
+TEST_F(Archivos, LosDialogosDelRegistroEmpiezanEnSuCarpeta) {
+    const QString anterior = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(Programa().Carpeta()));
+    const bool creada = QDir().mkdir("Logs.Operaciones");
+    archivoElegido.clear();
+    Menu("mnuArchivoCargar");
+    Menu("mnuArchivoGuardar");
+    QDir::setCurrent(anterior);
+    ASSERT_TRUE(creada);
+    ASSERT_EQ(peticiones.size(), 2u);
+    const QString carpeta = Programa().Carpeta() + "Logs.Operaciones";
+    for (const PeticionArchivo& p : peticiones)
+        EXPECT_TRUE(QFileInfo(p.carpeta) == QFileInfo(carpeta)) << p.carpeta.toStdString();
+}
+
 TEST_F(Archivos, UnRegistroQueNoSePuedeGuardar) {
     Evaluar("2+2");
     prueba::EscribirArchivo(Ruta("archivo"), "no es una carpeta");

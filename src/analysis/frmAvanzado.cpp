@@ -8,6 +8,7 @@
 #include "framework/modFuentes.h"
 #include "framework/modGanchos.h"
 #include "framework/modMarco.h"
+#include "framework/modNombresAccesibles.h"
 #include "framework/modUnidades.h"
 #include "framework/modVentanas.h"
 #include "languages/NumeroTexto.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -46,6 +48,7 @@ frmAvanzado::frmAvanzado(QWidget* padre) : QWidget(padre, BanderasVentanaFija())
     bdvAvanzado_->setGeometry(PxRect(5690, 360, 255, 6110));
     bdvAvanzado_->setRange(0, 0);
     bdvAvanzado_->hide();
+    NombrarPropio(bdvAvanzado_, "Paneles de propiedades", "Property panels");
     connect(bdvAvanzado_, &QScrollBar::valueChanged, this, [this](int v) { Desplazar(v); });
     CrearListas();
 
@@ -96,6 +99,7 @@ void frmAvanzado::CrearListas() {
     lstElementos_ = new QListWidget(marco);
     lstElementos_->setObjectName(QStringLiteral("lstElementos"));
     lstElementos_->setGeometry(PxRect(240, 360, 2775, 1455));
+    NombrarConTexto(lstElementos_, 27); // lists are not named by their frame's title
     connect(lstElementos_, &QListWidget::currentRowChanged, this, [this](int fila) {
         if (fila >= 0) VerDatosAvanzados(lstElementos_->item(fila)->data(Qt::UserRole).toInt());
     });
@@ -119,6 +123,7 @@ void frmAvanzado::CrearListas() {
     lstPropiedades_->setGeometry(PxRect(6240, 3600, 2655, 1110));
     lstPropiedades_->setFont(FuenteSansSerif()); // the panels' names fit its width as the rows' captions do
     mostrar->setBuddy(lstPropiedades_);
+    NombrarConTexto(lstPropiedades_, 24); // nor by their caption's
     connect(lstPropiedades_, &QListWidget::itemChanged, this, [this] {
         if (lstPropiedades_->count() == 3) DistribuirPaneles();
     });
@@ -223,6 +228,15 @@ void frmAvanzado::paintEvent(QPaintEvent*) {
 
 void frmAvanzado::closeEvent(QCloseEvent* e) {
     OcultarAlCerrar(this, e);
+}
+
+// Escape is "Volver".
+void frmAvanzado::keyPressEvent(QKeyEvent* e) {
+    if (EsEscape(e)) {
+        EjecutarBoton(ComandoVolverDatos);
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 } // namespace corvane

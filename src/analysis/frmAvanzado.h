@@ -22,7 +22,7 @@ namespace corvane {
 // electronic) whose title bars and shaded rows take the colours of its character, inside a container with a
 // scroll bar; a ranked list of all elements by any property (a click opens that element's sheet); a list
 // with tick boxes that chooses the panels shown; "Copiar imagen" (5), "Imprimir" (6) and "Volver" (7).
-// Client area 9450 x 6870 layout units; the close box only hides it. Registers itself as
+// Client area 9450 x 6870 layout units; the close box and Escape only hide it. Registers itself as
 // Ventanas().frmAvanzado, answers the hook VerDatosAvanzados (fill, show, focus) and gives the dispatcher
 // commands 5 and 6.
 //
@@ -79,6 +79,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     void paintEvent(QPaintEvent*) override;
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     struct Fila {

@@ -5,6 +5,7 @@
 #include "analysis/modAvanzado.h"
 #include "core/TablaElementos.h"
 #include "framework/modFuentes.h"
+#include "framework/modNombresAccesibles.h"
 #include "framework/modUnidades.h"
 #include "languages/NumeroTexto.h"
 #include "languages/TablaTextos.h"
@@ -108,6 +109,7 @@ QWidget* CrearSeparador(QWidget* panel, int arriba) {
     auto* linea = new LineaSeparadora(panel);
     linea->setGeometry(0, Px(arriba), Px(kAnchoPanel), 1);
     linea->setAttribute(Qt::WA_TransparentForMouseEvents);
+    MarcarComoLinea(linea);
     return linea;
 }
 

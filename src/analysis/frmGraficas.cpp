@@ -9,6 +9,7 @@
 #include "framework/modFuentes.h"
 #include "framework/modGanchos.h"
 #include "framework/modMarco.h"
+#include "framework/modNombresAccesibles.h"
 #include "framework/modRecursos.h"
 #include "framework/modUnidades.h"
 #include "framework/modVentanas.h"
@@ -90,6 +91,7 @@ frmGraficas::frmGraficas(QWidget* padre) : QWidget(padre, BanderasVentanaFija())
 
     picGrafica_ = new CajaGrafica(this);
     picGrafica_->setGeometry(PxRect(360, 360, kAnchoDibujo, kAltoDibujo));
+    NombrarConTexto(picGrafica_, 101);
 
     lblInfoElemento_ = new QLabel(QStringLiteral(" : : "), this);
     lblInfoElemento_->setObjectName(QStringLiteral("lblInfoElemento"));
@@ -178,7 +180,6 @@ QString frmGraficas::Tipo() const {
 }
 
 void frmGraficas::MandarPropiedadesDeLaGrafica() {
-    picGrafica_->setAccessibleName(Texto(101));
     picGrafica_->setAccessibleDescription(Texto(46) + QLatin1Char(' ') + cboEjeX_->currentText() +
                                           QStringLiteral(", ") + Texto(47) + QLatin1Char(' ') +
                                           cboEjeY_->currentText());

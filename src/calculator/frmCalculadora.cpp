@@ -7,12 +7,12 @@
 #include "framework/modComandos.h"
 #include "framework/modFuentes.h"
 #include "framework/modMarco.h"
+#include "framework/modNombresAccesibles.h"
 #include "framework/modSalida.h"
 #include "framework/modUnidades.h"
 #include "framework/modVentanas.h"
 #include "languages/NumeroTexto.h"
 #include "languages/TablaTextos.h"
-#include "languages/TextoPropio.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -120,23 +120,12 @@ QWidget* frmCalculadora::CrearCliente() {
         return medida.horizontalAdvance(texto) * UnidadesPorPixel;
     });
 
+    NombrarPropio(lstOperaciones_, "Operaciones", "Operations");
+    NombrarPropio(txtEntrada_, "Entrada", "Input");
     CrearUnidades(cliente);
     CrearTeclado(cliente);
-    NombrarParaAccesibilidad();
     Refrescar(0);
     return cliente;
-}
-
-void frmCalculadora::NombrarParaAccesibilidad() {
-    if (!lstOperaciones_) return; // not built yet
-    lstOperaciones_->setAccessibleName(TextoPropio("Operaciones", "Operations"));
-    txtEntrada_->setAccessibleName(TextoPropio("Entrada", "Input"));
-    for (QPushButton* tecla : findChildren<QPushButton*>()) {
-        const QByteArray espanol = tecla->property("NombreEspanol").toByteArray();
-        if (!espanol.isEmpty())
-            tecla->setAccessibleName(
-                TextoPropio(espanol.constData(), tecla->property("NombreIngles").toByteArray().constData()));
-    }
 }
 
 // --- the log and the input -------------------------------------------------------------------------------
@@ -267,9 +256,7 @@ bool frmCalculadora::eventFilter(QObject* objeto, QEvent* e) {
 // Minimising takes the editor and the picker along; restoring brings back those it took.
 void frmCalculadora::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::WindowTitleChange) {
-        NombrarParaAccesibilidad(); // a language switch retitles the window
-    } else if (e->type() == QEvent::WindowStateChange) {
+    if (e->type() == QEvent::WindowStateChange) {
         const char* const kMarca = "Tag";
         const QString kMinimizada = QStringLiteral("vbMinimized");
         for (QWidget* companera : {Ventanas().frmFunciones.data(), Ventanas().frmElementos.data()}) {

@@ -79,7 +79,6 @@ private:
     void CrearTeclado(QWidget* cliente);
     void CrearUnidades(QWidget* cliente);
     void CrearMenus();
-    void NombrarParaAccesibilidad();
     void CambiarShift(bool activo);
     void MarcarEtiqueta(QPushButton* etiqueta, bool marcada);
     void PulsarTecla(QPushButton* tecla);

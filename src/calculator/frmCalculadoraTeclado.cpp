@@ -5,6 +5,7 @@
 #include "calculator/modImagenesTeclas.h"
 #include "framework/Forma.h"
 #include "framework/modFuentes.h"
+#include "framework/modNombresAccesibles.h"
 #include "framework/modUnidades.h"
 #include "languages/NumeroTexto.h"
 #include "languages/TablaTextos.h"
@@ -114,8 +115,7 @@ void frmCalculadora::CrearTeclado(QWidget* cliente) {
             const QSize lado = PxTamano(kAnchoTecla, alto) - QSize(6, 6);
             b->setIcon(DibujarImagenTecla(*t.imagen, lado));
             b->setIconSize(lado);
-            b->setProperty("NombreEspanol", QByteArray(t.nombreEspanol));
-            b->setProperty("NombreIngles", QByteArray(t.nombreIngles));
+            NombrarPropio(b, t.nombreEspanol, t.nombreIngles);
         }
         connect(b, &QPushButton::clicked, this, [this, b] { PulsarTecla(b); });
         return b;
@@ -202,6 +202,7 @@ void frmCalculadora::CrearUnidades(QWidget* cliente) {
     auto* banda = new Forma(cliente, QColor(234, 234, 255), QColor(234, 234, 255));
     banda->setObjectName(QStringLiteral("shpUnidades"));
     banda->setGeometry(PxRect(240, 600, 3975, 255));
+    NombrarPropio(banda, "Unidades de ángulo", "Angle units");
     static const char* const kUnidades[] = {"Deg", "Rad", "Gra"};
     static constexpr int kIzquierdas[] = {3120, 3480, 3840};
     for (int k = 0; k < 3; ++k) {

@@ -7,6 +7,7 @@
 #include "framework/modControles.h"
 #include "framework/modFuentes.h"
 #include "framework/modMarco.h"
+#include "framework/modNombresAccesibles.h"
 #include "framework/modUnidades.h"
 #include "framework/modVentanas.h"
 #include "languages/NumeroTexto.h"
@@ -58,7 +59,7 @@ frmElementos::frmElementos(QWidget* padre) : QWidget(padre, BanderasVentanaHerra
         CrearRotulo(marco, QStringLiteral("lblUnidad"), PxRect(3600, 1600, 700, 300), FuenteSansSerif());
     lblUnidad_->hide();
 
-    lstElementos_->setAccessibleName(Texto(27));
+    NombrarConTexto(lstElementos_, 27);
     Ventanas().frmElementos = this;
 }
 
@@ -120,6 +121,15 @@ bool frmElementos::eventFilter(QObject* objeto, QEvent* e) {
         return true;
     }
     return QWidget::eventFilter(objeto, e);
+}
+
+// Escape is the close box.
+void frmElementos::keyPressEvent(QKeyEvent* e) {
+    if (EsEscape(e)) {
+        CambiarSelectorElementos(false);
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void frmElementos::closeEvent(QCloseEvent* e) {

@@ -10,7 +10,7 @@ namespace corvane {
 
 // The element picker beside the calculator: all elements ranked by a chosen property; a double click puts
 // an element's symbol into the calculator's input. A tool window built once, hidden, at start-up; its close
-// box only hides it. Registers itself as Ventanas().frmElementos.
+// box and Escape only hide it. Registers itself as Ventanas().frmElementos.
 class frmElementos : public QWidget {
     Q_OBJECT
 
@@ -32,6 +32,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:

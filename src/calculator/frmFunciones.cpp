@@ -8,6 +8,7 @@
 #include "framework/modControles.h"
 #include "framework/modFuentes.h"
 #include "framework/modMarco.h"
+#include "framework/modNombresAccesibles.h"
 #include "framework/modUnidades.h"
 #include "framework/modVentanas.h"
 #include "languages/NumeroTexto.h"
@@ -116,20 +117,11 @@ frmFunciones::frmFunciones(QWidget* padre) : QWidget(padre, BanderasVentanaHerra
     connect(cmdNueva_, &QPushButton::clicked, this, [this] { Nueva(); });
     connect(cmdGuardar_, &QPushButton::clicked, this, [this] { Guardar(); });
 
-    NombrarParaAccesibilidad();
+    // The list is called as the window is, by the list it shows (Llenar).
+    NombrarConTexto(lstLista_, 156);
+    NombrarPropio(txtNombre_, "Nombre", "Name");
+    NombrarPropio(txtExpresion_, "Valor o expresión", "Value or expression");
     Ventanas().frmFunciones = this;
-}
-
-void frmFunciones::NombrarParaAccesibilidad() {
-    if (!lstLista_) return; // not built yet
-    lstLista_->setAccessibleName(windowTitle());
-    txtNombre_->setAccessibleName(TextoPropio("Nombre", "Name"));
-    txtExpresion_->setAccessibleName(TextoPropio("Valor o expresión", "Value or expression"));
-}
-
-void frmFunciones::changeEvent(QEvent* e) {
-    QWidget::changeEvent(e);
-    if (e->type() == QEvent::WindowTitleChange) NombrarParaAccesibilidad();
 }
 
 void frmFunciones::MarcarOpcion(int j, bool elegida) {
@@ -142,6 +134,7 @@ void frmFunciones::Llenar(int i) {
     intStatus = i;
     PonerNumeroTexto(this, 156 + i);
     setWindowTitle(Texto(156 + i));
+    NombrarConTexto(lstLista_, 156 + i);
     txtNombre_->clear();
     txtExpresion_->clear();
     {
@@ -334,6 +327,15 @@ void frmFunciones::closeEvent(QCloseEvent* e) {
     if (!e->spontaneous()) return;
     e->ignore();
     CerrarEditor();
+}
+
+// Escape is the close box.
+void frmFunciones::keyPressEvent(QKeyEvent* e) {
+    if (EsEscape(e)) {
+        CerrarEditor();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 } // namespace corvane

@@ -12,7 +12,8 @@ namespace corvane {
 
 // The constants and functions editor beside the calculator: the user's constants, the user's functions or
 // the loaded collection, with a name box, a value (or body) box, "Nueva" and "Guardar". A tool window built
-// once, hidden, at start-up; its close box only hides it. Registers itself as Ventanas().frmFunciones.
+// once, hidden, at start-up; its close box and Escape only hide it. Registers itself as
+// Ventanas().frmFunciones.
 class frmFunciones : public QWidget {
     Q_OBJECT
 
@@ -41,7 +42,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
@@ -53,7 +54,6 @@ private:
     bool AvisarFallo();
     // The entries of the list `intStatus` again, with the entry `fila` selected (the last one for -1).
     void Rellenar(int fila);
-    void NombrarParaAccesibilidad();
 
     std::array<QPushButton*, 3> optFunciones_{};
     QListWidget* lstLista_ = nullptr;

@@ -1,11 +1,13 @@
 #include "credits/frmAcercaDe.h"
 
 #include "core/modVersion.h"
+#include "credits/modQuillmara.h"
 #include "framework/modBotones.h"
 #include "framework/modControles.h"
 #include "framework/modEnlaces.h"
 #include "framework/modFuentes.h"
 #include "framework/modMarco.h"
+#include "framework/modNombresAccesibles.h"
 #include "framework/modRecursos.h"
 #include "framework/modUnidades.h"
 #include "framework/modVentanas.h"
@@ -98,6 +100,7 @@ frmAcercaDe::frmAcercaDe(QWidget* padre) : QWidget(padre, BanderasVentanaHerrami
     logo->setFrameShape(QFrame::Box);
     logo->setAlignment(Qt::AlignCenter);
     logo->setPixmap(Recurso(QStringLiteral("LOGOQUILLMARA")));
+    NombrarLogo(logo);
 
     CrearEnlace(this, "lblWeb", PxRect(2160, 720, 2505, 255), WebFabricante, Qt::AlignHCenter,
                 [] { AbrirWeb(WebFabricante); });
@@ -124,6 +127,7 @@ frmAcercaDe::frmAcercaDe(QWidget* padre) : QWidget(padre, BanderasVentanaHerrami
     lstTraductores_->setGeometry(PxRect(360, 3360, 4095, 1230));
     lstTraductores_->setFont(FuenteSansSerif(8.25));
     lstTraductores_->setSortingEnabled(true);
+    NombrarPropio(lstTraductores_, "Traducciones", "Translations");
 
     // The table places these two by their captions; the pictures sit 45 units higher.
     CrearBoton(this, ComandoVolverAcercaDe, 26, TipoBoton::Normal, 1560, 4740 - BajadaEtiquetaBoton);
@@ -155,7 +159,7 @@ void frmAcercaDe::paintEvent(QPaintEvent*) {
 
 // Escape is "Volver".
 void frmAcercaDe::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (EsEscape(e)) {
         EjecutarBoton(ComandoVolverAcercaDe);
         return;
     }

@@ -1,8 +1,10 @@
 #include "credits/modQuillmara.h"
 
+#include "framework/modNombresAccesibles.h"
 #include "framework/modRecursos.h"
 #include "framework/modUnidades.h"
 #include "framework/modVentanas.h"
+#include "languages/DatosAutor.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -27,6 +29,7 @@ public:
         setObjectName(kNombreCaja);
         setCursor(CursorMano());
         setMouseTracking(true);
+        NombrarLogo(this);
         color_ = Recurso(QStringLiteral("LOGOQUILLMARA")).toImage().convertToFormat(QImage::Format_RGB32);
         gris_ = LogoGris(color_);
         setPixmap(QPixmap::fromImage(gris_));
@@ -134,6 +137,10 @@ QLabel* MostrarLogo(QWidget* ventana, int izquierda, int arriba) {
     caja->setGeometry(PxRect(izquierda, arriba, 1905, 780));
     caja->show();
     return caja;
+}
+
+void NombrarLogo(QWidget* logo) {
+    NombrarPropio(logo, "Logotipo de %1", "%1 logo", NombreFabricante);
 }
 
 void AnimarLogo(QWidget* ventana, int paso, double pausa) {

@@ -18,6 +18,9 @@ QLabel* MostrarLogo(QWidget* ventana, int izquierda, int arriba);
 // pointer is on the box, down otherwise, at most 100); the fade ends when the level falls below 0.
 void AnimarLogo(QWidget* ventana, int paso, double pausa);
 
+// Gives a picture of the maker's logo its name for screen readers ("Quillmara logo").
+void NombrarLogo(QWidget* logo);
+
 // Removes the logo box from `ventana`.
 void QuitarLogo(QWidget* ventana);
 

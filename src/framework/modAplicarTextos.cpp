@@ -2,6 +2,7 @@
 
 #include "core/TablaElementos.h"
 #include "framework/modBotones.h"
+#include "framework/modNombresAccesibles.h"
 #include "framework/modVentanas.h"
 #include "languages/NumeroTexto.h"
 #include "languages/TablaTextos.h"
@@ -50,8 +51,10 @@ void AplicarControl(QWidget* w) {
         PonerTexto(w, PropiedadTitulo(w), *numero);
     } else if (w->objectName().size() == 3 && w->property("Indice").isValid()) {
         const int n = w->property("Indice").toInt();
-        if (n >= 1 && n <= NumeroElementos)
+        if (n >= 1 && n <= NumeroElementos) {
             w->setToolTip(QString::number(n) + QStringLiteral(".- ") + TablaElementos[n].Nombre);
+            w->setAccessibleName(NombreCelda(n));
+        }
     } else if (EsListaTraducible(w)) {
         TraducirLista(w);
     }
@@ -93,6 +96,7 @@ void AplicarVentana(QWidget* ventana) {
     for (QMenu* menu : ventana->findChildren<QMenu*>())
         PonerMnemonicosEn(menu);
     CargarImagenesBotones(ventana);
+    RenovarNombres(ventana);
 }
 
 void TraducirCombo(QComboBox* combo) {

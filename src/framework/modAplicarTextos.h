@@ -13,10 +13,11 @@ namespace corvane {
 // - menu entries with a text number get keyboard mnemonics (PonerMnemonicos), and a menu of the menu bar
 //   whose caption is empty keeps the built-in English one of its number;
 // - an element cell (a control named with three characters, its atomic number in "Indice") gets the tool tip
-//   "26.- Iron";
+//   "26.- Iron" and the name a screen reader reads, "Fe, Iron";
 // - button pictures and captions get their picture again and the hand cursor;
 // - every combo box, and every list box but lstOperaciones, lstLista, lstTraductores and lstElementos, is
-//   rebuilt by TraducirLista.
+//   rebuilt by TraducirLista;
+// - controls without a caption are named again for screen readers (RenovarNombres).
 // Then lets pending events run so the windows repaint.
 void AplicarTextos();
 

@@ -2,11 +2,14 @@
 
 #include "framework/modComandos.h"
 #include "framework/modFuentes.h"
+#include "framework/modNombresAccesibles.h"
 #include "framework/modRecursos.h"
 #include "framework/modUnidades.h"
 #include "languages/NumeroTexto.h"
 #include "languages/TablaTextos.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCursor>
 #include <QEvent>
 #include <QHash>
@@ -49,6 +52,8 @@ public:
         setFocusPolicy(Qt::TabFocus);
     }
 
+    void Pulsar() { EjecutarBoton(indice_, argumento_ ? argumento_() : QString()); }
+
 protected:
     bool event(QEvent* e) override {
         switch (e->type()) {
@@ -83,7 +88,7 @@ protected:
             QLabel::keyPressEvent(e);
             return;
         }
-        if (!e->isAutoRepeat()) EjecutarBoton(indice_, argumento_ ? argumento_() : QString());
+        if (!e->isAutoRepeat()) Pulsar();
     }
 
     // The focus mark: a dotted frame inside the button's picture, around its caption.
@@ -100,7 +105,7 @@ protected:
             pulsado_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
         pulsado_ = false;
         QLabel::mouseReleaseEvent(e);
-        if (clic) EjecutarBoton(indice_, argumento_ ? argumento_() : QString());
+        if (clic) Pulsar();
     }
 
 private:
@@ -111,6 +116,33 @@ private:
     ArgumentoBoton argumento_;
     bool pulsado_ = false;
 };
+
+// To a screen reader the caption is the button it stands for: a button called by its caption, which it can
+// press.
+class BotonAccesible : public QAccessibleWidget {
+public:
+    explicit BotonAccesible(EtiquetaBoton* etiqueta) : QAccessibleWidget(etiqueta, QAccessible::Button) {}
+
+    QString text(QAccessible::Text que) const override {
+        if (que == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(que);
+    }
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& accion) override {
+        if (accion == pressAction())
+            static_cast<EtiquetaBoton*>(widget())->Pulsar();
+        else
+            QAccessibleWidget::doAction(accion);
+    }
+};
+
+QAccessibleInterface* FabricaBotones(const QString&, QObject* objeto) {
+    auto* etiqueta = dynamic_cast<EtiquetaBoton*>(objeto);
+    return etiqueta ? new BotonAccesible(etiqueta) : nullptr;
+}
 
 bool PunteroSobre(QWidget* w) {
     return w->isVisible() && w->rect().contains(w->mapFromGlobal(QCursor::pos()));
@@ -150,6 +182,8 @@ private:
 
 QLabel* CrearBoton(QWidget* ventana, Comando indice, int numeroTexto, TipoBoton tipo, int izquierda,
                    int arriba, int anchoEtiqueta, ArgumentoBoton argumento) {
+    static const bool instalada = (QAccessible::installFactory(FabricaBotones), true);
+    Q_UNUSED(instalada);
     auto* imagen = new QLabel(ventana);
     imagen->setObjectName(NombreImagen(indice));
     imagen->setProperty(kPropiedadIndice, indice);
@@ -158,6 +192,7 @@ QLabel* CrearBoton(QWidget* ventana, Comando indice, int numeroTexto, TipoBoton 
     imagen->installEventFilter(new VigilanteImagen(ventana, indice, imagen));
     PonerTag(imagen,
              tipo == TipoBoton::Especial ? QStringLiteral("EspecialOff") : QStringLiteral("NormalOff"));
+    NombrarConTexto(imagen, numeroTexto); // the picture is the button: it bears its caption's name
 
     auto* etiqueta = new EtiquetaBoton(ventana, indice, std::move(argumento));
     etiqueta->setGeometry(PxRect(izquierda, arriba + BajadaEtiquetaBoton, anchoEtiqueta, AltoEtiquetaBoton));

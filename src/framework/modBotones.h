@@ -14,8 +14,9 @@ namespace corvane {
 // it. The picture lights up while the pointer, having come in over the caption, stays on the picture; a click
 // on the caption sends command k to EjecutarBoton. The caption is also a stop of its window's Tab chain (a
 // click does not give it the keyboard): while it has the keyboard a dotted frame marks it, and Space or Enter
-// send the command as a click does. Indices are unique in the program except 0 ("Colaborar"), which the main
-// and the about window both carry.
+// send the command as a click does. To a screen reader the caption is a button called by its text, which it
+// can press, and the picture bears the same name. Indices are unique in the program except 0 ("Colaborar"),
+// which the main and the about window both carry.
 
 enum class TipoBoton { Normal, Especial };
 

@@ -63,6 +63,10 @@ void OcultarAlCerrar(QWidget* ventana, QCloseEvent* e) {
     ventana->hide();
 }
 
+bool EsEscape(const QKeyEvent* e) {
+    return e->key() == Qt::Key_Escape && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 void CentrarEnPantalla(QWidget* ventana) {
     if (const QScreen* pantalla = ventana->screen()) {
         QRect marco = ventana->frameGeometry();

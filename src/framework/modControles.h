@@ -6,6 +6,7 @@
 #include <QString>
 
 class QCloseEvent;
+class QKeyEvent;
 class QComboBox;
 class QLabel;
 class QWidget;
@@ -30,6 +31,9 @@ QString TituloConVersion(int numeroTexto);
 
 // The close box only hides a window, which keeps its state; a close by the program (at its end) goes through.
 void OcultarAlCerrar(QWidget* ventana, QCloseEvent* e);
+
+// Escape alone (from the keypad too): the key that closes a small window as its "Volver" or close box does.
+bool EsEscape(const QKeyEvent* e);
 
 // Centres the window's frame on its screen.
 void CentrarEnPantalla(QWidget* ventana);

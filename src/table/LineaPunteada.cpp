@@ -1,5 +1,7 @@
 #include "table/LineaPunteada.h"
 
+#include "framework/modNombresAccesibles.h"
+
 #include <QPainter>
 
 namespace corvane {
@@ -8,6 +10,7 @@ LineaPunteada::LineaPunteada(QWidget* padre, QPoint desde, QPoint hasta, const Q
     : QWidget(padre), desde_(desde), hasta_(hasta), color_(color) {
     setGeometry(QRect(desde, hasta).normalized().adjusted(0, 0, 1, 1));
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    MarcarComoLinea(this);
 }
 
 void LineaPunteada::paintEvent(QPaintEvent*) {

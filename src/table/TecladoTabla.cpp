@@ -36,7 +36,9 @@ void TecladoTabla::Colocar(int n) {
     actual_ = n;
     setGeometry(celda->geometry().adjusted(-kBorde, -kBorde, kBorde, kBorde));
     raise();
-    setAccessibleName(celda->toolTip());
+    // A screen reader reads the frame as the cell it marks: "Fe, Iron", then "26.- Iron".
+    setAccessibleName(celda->accessibleName());
+    setAccessibleDescription(celda->toolTip());
     update();
 }
 

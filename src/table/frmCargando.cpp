@@ -5,6 +5,7 @@
 #include "framework/modControles.h"
 #include "framework/modFuentes.h"
 #include "framework/modMarco.h"
+#include "framework/modNombresAccesibles.h"
 #include "framework/modRecursos.h"
 #include "framework/modUnidades.h"
 #include "framework/modVentanas.h"
@@ -46,7 +47,9 @@ frmCargando::frmCargando(QWidget* padre)
     setWindowTitle(Texto(164));
 
     picTabla_ = Imagen(this, "picTabla", "SPLASHTABLA", 240);
+    NombrarConTexto(picTabla_, 89);
     picCalculadora_ = Imagen(this, "picCalculadora", "SPLASHCALCULADORA", 1200);
+    NombrarConTexto(picCalculadora_, 150);
 
     lblTitulo_ = CrearRotulo(this, QStringLiteral("lblTitulo"), PxRect(1080, 300, 2295, 375),
                              Fuente(QStringLiteral("Times New Roman"), 18, true), QColor(255, 131, 6));
@@ -54,9 +57,11 @@ frmCargando::frmCargando(QWidget* padre)
 
     auto* fondoBarra = new Forma(this, ColorFondoVentana, QColor(255, 128, 0), kRadioBarra);
     fondoBarra->setGeometry(PxRect(kIzquierdaBarra, kArribaBarra, AnchoCompletoBarra, kAltoBarra));
+    NombrarPropio(fondoBarra, "Barra de progreso", "Progress bar");
     shpBarra_ = new Forma(this, QColor(0, 192, 0), QColor(128, 128, 128), kRadioBarra);
     shpBarra_->setObjectName(QStringLiteral("shpBarra"));
     shpBarra_->setGeometry(PxRect(kIzquierdaBarra, kArribaBarra, 0, kAltoBarra));
+    NombrarPropio(shpBarra_, "Progreso", "Progress");
 
     lblPorcentaje_ = CrearRotulo(this, QStringLiteral("lblPorcentaje"), PxRect(120, 975, 3405, 255),
                                  FuenteSansSerif(8.25, true), QColor(64, 64, 64));

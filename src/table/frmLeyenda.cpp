@@ -5,6 +5,7 @@
 #include "framework/modControles.h"
 #include "framework/modFuentes.h"
 #include "framework/modMarco.h"
+#include "framework/modNombresAccesibles.h"
 #include "framework/modUnidades.h"
 #include "framework/modVentanas.h"
 #include "languages/NumeroTexto.h"
@@ -74,6 +75,7 @@ void CrearGrupo(QWidget* ventana, const Grupo& g) {
         auto* muestra = new Forma(marco, f.muestra, Qt::black);
         muestra->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(g.muestras)).arg(i));
         muestra->setGeometry(PxRect(360, arriba, kLadoMuestra, kLadoMuestra));
+        NombrarConTexto(muestra, f.color);
         CrearRotulo(marco, QStringLiteral("lblColor%1").arg(f.color), PxRect(720, arriba, 960, kAltoRotulo),
                     fuente, Qt::black, f.color);
         CrearRotulo(marco, QStringLiteral("lblClase%1").arg(f.clase),
@@ -109,7 +111,7 @@ void frmLeyenda::closeEvent(QCloseEvent* e) {
 
 // Escape is "Volver".
 void frmLeyenda::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (EsEscape(e)) {
         EjecutarBoton(ComandoVolverLeyenda);
         return;
     }

@@ -8,6 +8,7 @@
 #include "framework/modComandos.h"
 #include "framework/modEnlaces.h"
 #include "framework/modGanchos.h"
+#include "framework/modNombresAccesibles.h"
 #include "framework/modRecursos.h"
 #include "framework/modUnidades.h"
 #include "framework/modVentanas.h"
@@ -160,6 +161,7 @@ void frmPrincipal::CrearTiraIdiomas(QWidget* cliente) {
     shpIdiomaCursor_ = new Forma(picBotonesIdiomas_, QColor(238, 204, 255), QColor(96, 96, 255));
     shpIdiomaCursor_->setObjectName(QStringLiteral("shpIdiomaCursor"));
     shpIdiomaCursor_->setGeometry(PxRect(0, 0, 610, 485));
+    NombrarPropio(shpIdiomaCursor_, "Idioma elegido", "Chosen language");
     shpIdiomaCursor_->hide();
 
     auto* cero = new QLabel(picBotonesIdiomas_);
@@ -195,6 +197,7 @@ void frmPrincipal::AgregarIdioma(const ArchivoIdioma& archivo) {
         bandera->setPixmap(QPixmap(archivo.bandera)); // an unreadable picture leaves an empty button
         bandera->setProperty("Tag", archivo.ruta);
         bandera->setToolTip(archivo.nombre);
+        NombrarPropio(bandera, "Idioma %1", "Language %1", archivo.nombre);
         bandera->show();
     }
 

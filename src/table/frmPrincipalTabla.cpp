@@ -5,6 +5,7 @@
 #include "core/TablaElementos.h"
 #include "framework/modFuentes.h"
 #include "framework/modMarco.h"
+#include "framework/modNombresAccesibles.h"
 #include "framework/modRecursos.h"
 #include "framework/modUnidades.h"
 #include "languages/DatosAutor.h"
@@ -104,6 +105,7 @@ QWidget* Linea(QWidget* padre, const QRect& lugar, const QColor& color) {
     paleta.setColor(QPalette::Window, color);
     l->setPalette(paleta);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    MarcarComoLinea(l);
     return l;
 }
 
@@ -121,7 +123,9 @@ constexpr int kMargenCelda = 3;
 } // namespace
 
 QWidget* frmPrincipal::CrearCliente() {
-    return new ClientePrincipal(this);
+    auto* cliente = new ClientePrincipal(this);
+    cliente->setAccessibleDescription(TextoCreditoGirado()); // painted, so screen readers could not read it
+    return cliente;
 }
 
 void frmPrincipal::CrearCeldas(QWidget* cliente) {
@@ -216,6 +220,7 @@ void frmPrincipal::PrepararCeldas() {
         celda->setFont(FuenteQueCabe(FuenteCelda(), celda->text(), celda->width() - 2 * kMargenCelda));
         celda->setToolTip(QString::number(TablaElementos[n].Numero) + QStringLiteral(".- ") +
                           TablaElementos[n].Nombre);
+        celda->setAccessibleName(NombreCelda(n));
         celda->setCursor(CursorMano());
     }
     MostrarCeldas();

@@ -8,6 +8,7 @@
 #include "framework/modFuentes.h"
 #include "framework/modGanchos.h"
 #include "framework/modMarco.h"
+#include "framework/modNombresAccesibles.h"
 #include "framework/modUnidades.h"
 #include "framework/modVentanas.h"
 #include "languages/NumeroTexto.h"
@@ -76,7 +77,9 @@ frmTemperatura::frmTemperatura(QWidget* padre) : QWidget(padre, BanderasVentanaH
     TomarAspecto(AspectoActual());
     txtTemperatura_->setText(TemperaturaActual);
     DibujarColumna(TemperaturaActual);
+    NombrarParaLectores();
     connect(txtTemperatura_, &QLineEdit::textChanged, this, [this] { CambioTexto(); });
+    connect(txtTemperatura_, &QLineEdit::textChanged, this, [this] { NombrarParaLectores(); });
 
     Ventanas().frmTemperatura = this;
 }
@@ -89,8 +92,10 @@ frmTemperatura::~frmTemperatura() {
 void frmTemperatura::CrearTermometro() {
     shpFondoTemperatura_ = new Forma(this, QColor(254, 233, 82), Qt::black, 5, Qt::DotLine);
     shpFondoTemperatura_->setObjectName(QStringLiteral("shpFondoTemperatura"));
+    NombrarPropio(shpFondoTemperatura_, "Tubo del termómetro", "Thermometer tube");
     shpTemperatura_ = new Forma(this, kMercurio, QColor(128, 128, 128), 5);
     shpTemperatura_->setObjectName(QStringLiteral("shpTemperatura"));
+    NombrarPropio(shpTemperatura_, "Columna de mercurio", "Mercury column");
     for (int i = 0; i < 4; ++i) {
         auto* marca = new QWidget(this);
         marca->setObjectName(QLatin1String(kEscala[i].linea));
@@ -99,6 +104,7 @@ void frmTemperatura::CrearTermometro() {
         QPalette paleta = marca->palette();
         paleta.setColor(QPalette::Window, Qt::black);
         marca->setPalette(paleta);
+        MarcarComoLinea(marca);
         lblEscala_[i] = CrearRotulo(this, QLatin1String(kEscala[i].rotulo),
                                     PxRect(1125, kEscala[i].alturaRotulo, kAncho - 1125 - 60, 255),
                                     FuenteSansSerif(), QColor(128, 128, 128));
@@ -107,6 +113,7 @@ void frmTemperatura::CrearTermometro() {
     imgBordeTemperatura_ = new QWidget(this);
     imgBordeTemperatura_->setObjectName(QStringLiteral("imgBordeTemperatura"));
     imgBordeTemperatura_->installEventFilter(this);
+    NombrarPropio(imgBordeTemperatura_, "Termómetro", "Thermometer");
 }
 
 void frmTemperatura::CrearUnidades() {
@@ -148,7 +155,7 @@ void frmTemperatura::TomarAspecto(const AspectoTermometro& aspecto) {
     lblGrados_->setText(aspecto.unidad);
     for (int i = 0; i < 4; ++i)
         lblEscala_[i]->setText(aspecto.escala[i]);
-    NombrarCaja();
+    NombrarParaLectores();
 }
 
 void frmTemperatura::MostrarUnidad(const AspectoTermometro& aspecto, const QString& temperatura) {
@@ -212,6 +219,15 @@ void frmTemperatura::Cerrar() {
     PonerTexto(TemperaturaAlCerrar());
 }
 
+// Escape is "Volver".
+void frmTemperatura::keyPressEvent(QKeyEvent* e) {
+    if (EsEscape(e)) {
+        EjecutarBoton(ComandoVolverTemperatura);
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
 void frmTemperatura::closeEvent(QCloseEvent* e) {
     if (!e->spontaneous()) return; // the end of the program: no reset
     e->ignore();
@@ -224,15 +240,17 @@ void frmTemperatura::paintEvent(QPaintEvent*) {
 }
 
 void frmTemperatura::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::WindowTitleChange) NombrarCaja();
+    if (e->type() == QEvent::WindowTitleChange) NombrarParaLectores();
     QWidget::changeEvent(e);
 }
 
-// A screen reader names the text box by the window's title and the unit: "Temperature (ºF)".
-void frmTemperatura::NombrarCaja() {
-    if (txtTemperatura_ && lblGrados_)
-        txtTemperatura_->setAccessibleName(windowTitle() + QStringLiteral(" (") +
-                                           lblGrados_->text().trimmed() + QLatin1Char(')'));
+// A screen reader names the text box by the window's title and the unit, "Temperature (ºF)", and reads on
+// the thermometer the temperature it shows, "84 ºF".
+void frmTemperatura::NombrarParaLectores() {
+    if (!txtTemperatura_ || !lblGrados_) return;
+    const QString unidad = lblGrados_->text().trimmed();
+    txtTemperatura_->setAccessibleName(windowTitle() + QStringLiteral(" (") + unidad + QLatin1Char(')'));
+    imgBordeTemperatura_->setAccessibleDescription(txtTemperatura_->text() + QLatin1Char(' ') + unidad);
 }
 
 // Typed characters other than digits, "+" and "-" are dropped with a beep, Enter too; keys that edit or move

@@ -17,9 +17,9 @@ namespace corvane {
 // The temperature window: a text box and a thermometer whose mercury column can be dragged set the current
 // temperature, and three options choose the unit of the whole program. Every change of the temperature
 // recolours the main window's cells (the hook RefrescarEstadosTabla). "Por defecto" (12) goes back to 29 ºC;
-// "Volver" (13) and the close box hide it and put the temperature back to 29 ºC in the current unit. A tool
-// window, client area 2205 x 6960 layout units. Registers itself as Ventanas().frmTemperatura and gives the
-// dispatcher commands 12 and 13.
+// "Volver" (13), Escape and the close box hide it and put the temperature back to 29 ºC in the current unit.
+// A tool window, client area 2205 x 6960 layout units. Registers itself as Ventanas().frmTemperatura and
+// gives the dispatcher commands 12 and 13.
 class frmTemperatura : public QWidget {
     Q_OBJECT
 
@@ -49,6 +49,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* e) override;
 
@@ -62,7 +63,7 @@ private:
     void PonerColumna(const corvane::Columna& columna);
     void Arrastrar(double y);
     bool FiltrarTecla(const QKeyEvent* tecla);
-    void NombrarCaja();
+    void NombrarParaLectores();
 
     QLineEdit* txtTemperatura_ = nullptr;
     QLabel* lblGrados_ = nullptr;

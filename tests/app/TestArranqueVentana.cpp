@@ -1,21 +1,12 @@
+#include "ArranquePrueba.h"
 #include "support/PaginaPdf.h"
-#include "support/VentanaPrueba.h"
 
-#include "analysis/modImpresora.h"
 #include "app/modArranque.h"
-#include "calculator/clsUniversal.h"
 #include "calculator/frmCalculadora.h"
 #include "calculator/frmFunciones.h"
 #include "calculator/modCalculadora.h"
 #include "core/modIni.h"
-#include "core/modValores.h"
 #include "framework/modBotones.h"
-#include "framework/modComandos.h"
-#include "framework/modGanchos.h"
-#include "framework/modSalida.h"
-#include "framework/modVentanas.h"
-#include "languages/VentanasIdioma.h"
-#include "languages/modIdiomas.h"
 #include "languages/modMnemonicos.h"
 #include "table/frmCargando.h"
 #include "table/frmPrincipal.h"
@@ -76,28 +67,15 @@ private:
     QPointer<frmCargando> seguido_;
 };
 
-class Arranque : public prueba::VentanaPrueba {
+class Arranque : public prueba::ArranquePrueba {
 protected:
     void SetUp() override {
-        VentanaPrueba::SetUp();
-        SustituirIdiomaSistema(QStringLiteral("en_US"));
+        ArranquePrueba::SetUp();
         qApp->installEventFilter(&barra);
     }
-    // The program never destroys its windows; the test does, so that nothing is left for the next one.
     void TearDown() override {
         qApp->removeEventFilter(&barra);
-        for (QWidget* ventana : Ventanas().Todas())
-            delete ventana;
-        EstablecerVentanasIdioma(nullptr);
-        EstablecerConstructorLogo({});
-        EstablecerMostrarTablaPeriodica({});
-        EstablecerTerminarPrograma({});
-        QuitarComando(ComandoCalculadora);
-        Universal().Vaciar();
-        SustituirIdiomaSistema(std::nullopt);
-        SoloCalculadora = false;
-        RestablecerServicioImpresion();
-        VentanaPrueba::TearDown();
+        ArranquePrueba::TearDown();
     }
 
     static frmPrincipal* Principal() { return qobject_cast<frmPrincipal*>(Ventanas().frmPrincipal.data()); }

@@ -6,6 +6,7 @@
 #include "languages/NumeroTexto.h"
 #include "languages/TablaTextos.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
@@ -134,6 +135,28 @@ TEST_F(Botones, ElTecladoLlegaConTabYPulsaConEspacioOEnter) {
     QTest::keyClick(colaborar, Qt::Key_Return, Qt::ControlModifier);
     const std::vector<std::pair<int, QString>> esperados = {{10, ""}, {0, "7"}, {0, "7"}};
     EXPECT_EQ(recibidos, esperados);
+}
+
+// A screen reader meets a button, called by its caption, and can press it as a click does; the picture under
+// the caption bears the same name.
+TEST_F(Botones, UnLectorDePantallaLoNombraYLoPulsa) {
+    std::vector<std::pair<int, QString>> recibidos;
+    for (int k : {0, 10})
+        RegistrarComando(k, [&, k](const QString& a) { recibidos.emplace_back(k, a); });
+    for (const auto& [indice, nombre, argumento] :
+         {std::tuple{10, "Back", ""}, std::tuple{0, "Collaborate", "7"}}) {
+        QAccessibleInterface* boton = QAccessible::queryAccessibleInterface(lblBoton(&ventana, indice));
+        ASSERT_NE(boton, nullptr);
+        EXPECT_EQ(boton->role(), QAccessible::Button);
+        EXPECT_EQ(boton->text(QAccessible::Name), nombre);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(imgBoton(&ventana, indice))->text(QAccessible::Name),
+                  nombre);
+        ASSERT_NE(boton->actionInterface(), nullptr);
+        recibidos.clear();
+        boton->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        const std::vector<std::pair<int, QString>> esperados = {{indice, argumento}};
+        EXPECT_EQ(recibidos, esperados) << nombre;
+    }
 }
 
 class Comandos : public prueba::VentanaPrueba {};

@@ -51,7 +51,8 @@ protected:
 TEST_F(Teclado, LaTablaTieneElTecladoAlArrancar) {
     EXPECT_EQ(QApplication::focusWidget(), ventana->Teclado());
     EXPECT_EQ(Marcada(), 1);
-    EXPECT_EQ(ventana->Teclado()->accessibleName(), "1.- Hydrogen");
+    EXPECT_EQ(ventana->Teclado()->accessibleName(), "H, Hydrogen");
+    EXPECT_EQ(ventana->Teclado()->accessibleDescription(), "1.- Hydrogen");
 
     // The frame: two pixels of dark blue just outside the cell's own border, on every side.
     const QImage imagen = ventana->centralWidget()->grab().toImage();

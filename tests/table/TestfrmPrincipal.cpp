@@ -263,7 +263,9 @@ TEST_F(Principal, LosSimbolosNoTocanElBordeDeSuCelda) {
         const auto [primera, ultima] = Tinta(dentro, fondo);
         EXPECT_GE(primera, 2) << celda->text().toStdString();
         EXPECT_LE(ultima, dentro.width() - 3) << celda->text().toStdString();
-        if (celda->text().size() < 3) EXPECT_EQ(celda->font().pixelSize(), 19) << celda->text().toStdString();
+        if (celda->text().size() < 3) {
+            EXPECT_EQ(celda->font().pixelSize(), 19) << celda->text().toStdString();
+        }
     }
 }
 

@@ -154,7 +154,8 @@ TEST_F(PaginaTablaPrueba, ColoresYFuentesDeLaLeyenda) {
     }
     EXPECT_EQ(Buscar(p, "Sin datos")->color, (ColorRGB{125, 125, 125}));
 
-    const TextoPagina* titulo = Buscar(Componer(3), "Metales");
+    const PaginaTabla metales = Componer(3);
+    const TextoPagina* titulo = Buscar(metales, "Metales");
     ASSERT_TRUE(titulo);
     EXPECT_STREQ(titulo->fuente.nombre, "Times New Roman");
     EXPECT_TRUE(titulo->fuente.negrita);

@@ -54,8 +54,10 @@ TEST_P(IdiomaIncluido, CargaCompleta) {
         ASSERT_TRUE(QFile::copy(Incluido(archivo + extension), CarpetaIdiomas + archivo + extension));
 
     const QByteArray bytes = prueba::LeerArchivo(Incluido(archivo + ".ini"));
-    EXPECT_FALSE(EsWindows1252(bytes) || bytes.startsWith(kMarcaUtf8.toByteArray()))
-        << "saved as UTF-8 without a mark, as the instructions at its top ask";
+    // Single-byte text, as language files are: an accented letter that were UTF-8 would make the file valid
+    // UTF-8, and an editor that guesses from the bytes would then save a translator's copy differently.
+    EXPECT_TRUE(EsWindows1252(bytes)) << "saved as Windows-1252, as the instructions at its top say";
+    EXPECT_FALSE(bytes.startsWith(kMarcaUtf8.toByteArray()));
 
     CargarTextosEspanol();
     CambiarIdioma(CarpetaIdiomas + archivo + ".ini");

@@ -2,29 +2,44 @@
 
 #include "framework/modFuentes.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+
+#include <algorithm>
 
 namespace corvane {
 
 namespace {
 
+// Fills a figure built at its natural size centred in `r`, shrunk when needed so that it keeps clear of every
+// edge: a short key must never cut a glyph.
+void Encajar(QPainter& p, const QPainterPath& figura, const QRectF& r) {
+    const QRectF caja = figura.boundingRect();
+    const QRectF sitio = r.adjusted(1.5, 1.5, -1.5, -1.5);
+    const double escala = std::min({1.0, sitio.width() / caja.width(), sitio.height() / caja.height()});
+    QTransform t;
+    t.translate(sitio.center().x(), sitio.center().y());
+    t.scale(escala, escala);
+    t.translate(-caja.center().x(), -caja.center().y());
+    p.fillPath(t.map(figura), p.pen().color());
+}
+
+QFont Cursiva(QFont f) {
+    f.setItalic(true);
+    return f;
+}
+
 // "x" with a raised, smaller `indice` beside it: the square and the power keys.
 void XConIndice(QPainter& p, const QRectF& r, const QString& indice) {
-    QFont grande = FuenteSansSerif(11, true);
-    grande.setItalic(true);
-    QFont pequena = FuenteSansSerif(8, true);
-    pequena.setItalic(true);
+    const QFont grande = Cursiva(FuenteSansSerif(11, true));
     const QFontMetricsF mg(grande);
-    const QFontMetricsF mp(pequena);
-    const double ancho = mg.horizontalAdvance(QStringLiteral("x")) + mp.horizontalAdvance(indice) + 1;
-    const double x = r.center().x() - ancho / 2;
-    const double base = r.center().y() + mg.ascent() / 2 - 1;
-    p.setFont(grande);
-    p.drawText(QPointF(x, base), QStringLiteral("x"));
-    p.setFont(pequena);
-    p.drawText(QPointF(x + mg.horizontalAdvance(QStringLiteral("x")) + 1, base - mg.ascent() / 2), indice);
+    QPainterPath figura;
+    figura.addText(0, 0, grande, QStringLiteral("x"));
+    figura.addText(mg.horizontalAdvance(QStringLiteral("x")) + 1, -mg.ascent() / 2,
+                   Cursiva(FuenteSansSerif(8, true)), indice);
+    Encajar(p, figura, r);
 }
 
 void Raiz(QPainter& p, const QRectF& r) {
@@ -45,17 +60,18 @@ void Raiz(QPainter& p, const QRectF& r) {
     p.drawText(QRectF(izquierda + 10, arriba + 1, 11, alto), Qt::AlignCenter, QStringLiteral("x"));
 }
 
+// 1 over x, each glyph a small gap from the bar.
 void Inverso(QPainter& p, const QRectF& r) {
-    QFont f = FuenteSansSerif(8, true);
-    p.setFont(f);
-    const double medio = r.center().y();
-    p.drawText(QRectF(r.left(), medio - 12, r.width(), 11), Qt::AlignHCenter | Qt::AlignBottom,
-               QStringLiteral("1"));
-    p.drawLine(QPointF(r.center().x() - 5, medio), QPointF(r.center().x() + 5, medio));
-    f.setItalic(true);
-    p.setFont(f);
-    p.drawText(QRectF(r.left(), medio + 1, r.width(), 11), Qt::AlignHCenter | Qt::AlignTop,
-               QStringLiteral("x"));
+    const QFont recta = FuenteSansSerif(8, true);
+    const QFont cursiva = Cursiva(recta);
+    const QRectF uno = QFontMetricsF(recta).tightBoundingRect(QStringLiteral("1"));
+    const QRectF equis = QFontMetricsF(cursiva).tightBoundingRect(QStringLiteral("x"));
+    constexpr double kHueco = 1.5;
+    QPainterPath figura;
+    figura.addText(-uno.center().x(), -kHueco - uno.bottom(), recta, QStringLiteral("1"));
+    figura.addRect(QRectF(-5, 0, 10, 1));
+    figura.addText(-equis.center().x(), 1 + kHueco - equis.top(), cursiva, QStringLiteral("x"));
+    Encajar(p, figura, r);
 }
 
 // A green plus: a new entry.
@@ -88,8 +104,10 @@ void Guardar(QPainter& p, const QRectF& r) {
 
 } // namespace
 
-QIcon DibujarImagenTecla(ImagenTecla imagen, QSize tamano) {
-    QPixmap lienzo(tamano);
+QIcon DibujarImagenTecla(ImagenTecla imagen, QSize tamano, double densidad) {
+    if (densidad <= 0) densidad = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap lienzo(tamano * densidad);
+    lienzo.setDevicePixelRatio(densidad);
     lienzo.fill(Qt::transparent);
     QPainter p(&lienzo);
     p.setRenderHint(QPainter::Antialiasing);

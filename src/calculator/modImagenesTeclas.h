@@ -9,6 +9,7 @@ namespace corvane {
 // loaded, so that they stay sharp in any size the layout gives them.
 enum class ImagenTecla { RaizCuadrada, Cuadrado, Potencia, Inverso, Nueva, Guardar };
 
-QIcon DibujarImagenTecla(ImagenTecla imagen, QSize tamano);
+// `tamano` in layout pixels; the picture holds `densidad` device pixels to each (the screen's when 0).
+QIcon DibujarImagenTecla(ImagenTecla imagen, QSize tamano, double densidad = 0);
 
 } // namespace corvane

@@ -103,6 +103,14 @@ void frmAvanzado::CrearListas() {
     connect(lstElementos_, &QListWidget::currentRowChanged, this, [this](int fila) {
         if (fila >= 0) VerDatosAvanzados(lstElementos_->item(fila)->data(Qt::UserRole).toInt());
     });
+    // The selected line may no longer be the element shown (the table or the graph opened another): a click
+    // on it, or Enter, must still open it.
+    const auto abrir = [this](QListWidgetItem* entrada) {
+        const int n = entrada->data(Qt::UserRole).toInt();
+        if (n != elemento_) VerDatosAvanzados(n);
+    };
+    connect(lstElementos_, &QListWidget::itemClicked, this, abrir);
+    connect(lstElementos_, &QListWidget::itemActivated, this, abrir);
 
     cboPropiedades_ = new QComboBox(marco);
     cboPropiedades_->setObjectName(QStringLiteral("cboPropiedades"));

@@ -220,6 +220,17 @@ TEST_F(Hoja, ListaClasificadaAbreElementos) {
     EXPECT_EQ(hoja->ElementoMostrado(), numero);
     EXPECT_EQ(Valor(Propiedad::Numero), QString::number(numero));
 
+    // Another element opened from elsewhere leaves the line selected; that line still opens its element,
+    // by a click and by Enter.
+    const QPoint linea = lista->visualItemRect(lista->item(2)).center();
+    hoja->VerDatosAvanzados(26);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, linea);
+    EXPECT_EQ(hoja->ElementoMostrado(), numero);
+    hoja->VerDatosAvanzados(26);
+    lista->setFocus();
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_EQ(hoja->ElementoMostrado(), numero);
+
     QTest::keyClicks(propiedades, "dn");
     EXPECT_EQ(propiedades->currentIndex(), 8);
 }

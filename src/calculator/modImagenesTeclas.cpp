@@ -2,10 +2,14 @@
 
 #include "framework/modFuentes.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <algorithm>
 
@@ -102,18 +106,7 @@ void Guardar(QPainter& p, const QRectF& r) {
     p.drawRect(QRectF(disco.left() + lado * 0.15, disco.top() + lado * 0.58, lado * 0.7, lado * 0.34));
 }
 
-} // namespace
-
-QIcon DibujarImagenTecla(ImagenTecla imagen, QSize tamano, double densidad) {
-    if (densidad <= 0) densidad = qApp ? qApp->devicePixelRatio() : 1.0;
-    QPixmap lienzo(tamano * densidad);
-    lienzo.setDevicePixelRatio(densidad);
-    lienzo.fill(Qt::transparent);
-    QPainter p(&lienzo);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(Qt::black);
-    const QRectF r(QPointF(0, 0), QSizeF(tamano));
+void Dibujar(QPainter& p, ImagenTecla imagen, const QRectF& r) {
     switch (imagen) {
     case ImagenTecla::RaizCuadrada:
         Raiz(p, r);
@@ -134,8 +127,57 @@ QIcon DibujarImagenTecla(ImagenTecla imagen, QSize tamano, double densidad) {
         Guardar(p, r);
         break;
     }
-    p.end();
-    return QIcon(lienzo);
+}
+
+// Draws a picture when a key is first painted, at the size in device pixels the screen asks for, and keeps
+// it: drawing them all while the windows were built slowed start-up.
+class MotorImagenTecla : public QIconEngine {
+public:
+    MotorImagenTecla(ImagenTecla imagen, QSize tamano) : imagen_(imagen), tamano_(tamano) {}
+
+    QIconEngine* clone() const override { return new MotorImagenTecla(*this); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {tamano_}; }
+
+    QPixmap pixmap(const QSize& tamano, QIcon::Mode modo, QIcon::State) override {
+        if (tamano.isEmpty() || tamano_.isEmpty()) return QPixmap();
+        const quint64 clave = (quint64(tamano.width()) << 32) | quint64(tamano.height());
+        auto it = dibujadas_.constFind(clave);
+        if (it == dibujadas_.cend()) it = dibujadas_.insert(clave, DibujarEn(tamano));
+        if (modo == QIcon::Normal || modo == QIcon::Active || !qApp) return *it;
+        QStyleOption opcion;
+        opcion.palette = QApplication::palette();
+        return QApplication::style()->generatedIconPixmap(modo, *it, &opcion);
+    }
+
+    void paint(QPainter* p, const QRect& r, QIcon::Mode modo, QIcon::State estado) override {
+        const double densidad = p->device() ? p->device()->devicePixelRatio() : 1.0;
+        p->drawPixmap(r, pixmap(r.size() * densidad, modo, estado));
+    }
+
+private:
+    // The figure is laid out in the layout's pixels and scaled to the device pixels asked for.
+    QPixmap DibujarEn(QSize dispositivo) const {
+        QPixmap lienzo(dispositivo);
+        lienzo.fill(Qt::transparent);
+        QPainter p(&lienzo);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.scale(double(dispositivo.width()) / tamano_.width(),
+                double(dispositivo.height()) / tamano_.height());
+        p.setPen(Qt::black);
+        Dibujar(p, imagen_, QRectF(QPointF(0, 0), QSizeF(tamano_)));
+        return lienzo;
+    }
+
+    ImagenTecla imagen_;
+    QSize tamano_;
+    QHash<quint64, QPixmap> dibujadas_;
+};
+
+} // namespace
+
+QIcon DibujarImagenTecla(ImagenTecla imagen, QSize tamano) {
+    return QIcon(new MotorImagenTecla(imagen, tamano));
 }
 
 } // namespace corvane

@@ -9,7 +9,7 @@ namespace corvane {
 // loaded, so that they stay sharp in any size the layout gives them.
 enum class ImagenTecla { RaizCuadrada, Cuadrado, Potencia, Inverso, Nueva, Guardar };
 
-// `tamano` in layout pixels; the picture holds `densidad` device pixels to each (the screen's when 0).
-QIcon DibujarImagenTecla(ImagenTecla imagen, QSize tamano, double densidad = 0);
+// `tamano` in layout pixels; each size in device pixels the screen asks for is drawn when first asked for.
+QIcon DibujarImagenTecla(ImagenTecla imagen, QSize tamano);
 
 } // namespace corvane

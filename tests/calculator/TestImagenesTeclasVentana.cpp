@@ -34,7 +34,7 @@ TEST_P(ImagenesTeclas, NingunDibujoLlegaAlBorde) {
     SustituirFuentes();
     const Dibujo& d = GetParam();
     for (const double densidad : {1.0, 2.0}) {
-        const QImage imagen = DibujarImagenTecla(d.imagen, d.tamano, densidad)
+        const QImage imagen = DibujarImagenTecla(d.imagen, d.tamano)
                                   .pixmap(d.tamano, densidad)
                                   .toImage()
                                   .convertToFormat(QImage::Format_ARGB32);

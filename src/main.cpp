@@ -1,11 +1,14 @@
 // Corvane, the desktop program: start-up lives in app/modArranque, where the tests can run it too.
+#include "app/CargaFuentes.h"
 #include "app/MedicionArranque.h"
 #include "app/modArranque.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    corvane::CargaFuentes fuentes; // while the application connects to the display
     QApplication app(argc, argv);
+    fuentes.Esperar();
     // Watches nothing unless the start-up benchmark asks for it.
     const corvane::MedicionArranque medicion(qEnvironmentVariable("CORVANE_MEDIR"));
     // A close while start-up still ran has ended the program already.

@@ -306,7 +306,9 @@ int main(int argc, char* argv[]) {
     bien &= Guardar(ImagenTabla(48), r + "SPLASHTABLA.png");
     bien &= Guardar(ImagenCalculadora(48), r + "SPLASHCALCULADORA.png");
     bien &= Guardar(Icono(32), r + "corvane.ico");
-    bien &= Guardar(Icono(256), r + "corvane.png");
+    // The windows' icon: window lists and switchers show it at 64 px at most, and every window shown sends
+    // each of its pictures to the window system. Menus and launchers take the theme's icons.
+    bien &= Guardar(Icono(64), r + "corvane.png");
     if (argc > 2) bien &= GuardarIconosTema(QString::fromLocal8Bit(argv[2]));
     return bien ? 0 : 1;
 }

@@ -54,8 +54,7 @@ TEST_P(IdiomaIncluido, CargaCompleta) {
         ASSERT_TRUE(QFile::copy(Incluido(archivo + extension), CarpetaIdiomas + archivo + extension));
 
     const QByteArray bytes = prueba::LeerArchivo(Incluido(archivo + ".ini"));
-    // Single-byte text, as language files are: an accented letter that were UTF-8 would make the file valid
-    // UTF-8, and an editor that guesses from the bytes would then save a translator's copy differently.
+    // Language files are single-byte text; a translator's copy starts from one of these.
     EXPECT_TRUE(EsWindows1252(bytes)) << "saved as Windows-1252, as the instructions at its top say";
     EXPECT_FALSE(bytes.startsWith(kMarcaUtf8.toByteArray()));
 

@@ -11,7 +11,8 @@
 #   7  the programs' main files (src/main.cpp, calculator/mainCalc.cpp)
 # A file may include a lower layer, or its own folder at its layer or lower. So logic never reaches a window,
 # and a window never includes a window of another folder: it goes through the registry, a command or a hook
-# of the framework.
+# of the framework. An include is checked as the file the compiler would take, however it is written (bare,
+# with its folder, in brackets); a quoted name that is no file of src/ is a fault.
 #   scripts/capas.sh [SOURCE-FOLDER [LIBRARIES-FILE]]      (default: src and build/test/bibliotecas.txt)
 # LIBRARIES-FILE has one line per .cpp, "corvane_core core/modIni.cpp"; configuring the build writes it as
 # bibliotecas.txt. A header takes the library of its .cpp; a header without one is logic, except in the
@@ -49,6 +50,31 @@ nivel() {
     fi
 }
 
+# The file of src/ an include names, as the compiler finds it: a quoted name beside the including file first,
+# then from src/; a bracketed one from src/ only. Prints nothing when src/ holds no such file.
+resolver() {
+    local carpeta_propia="$1" incluido="$2" signo="$3" candidato parte
+    local -a candidatos=("$incluido") partes normal
+    [ "$signo" = '"' ] && candidatos=("$carpeta_propia${carpeta_propia:+/}$incluido" "$incluido")
+    for candidato in "${candidatos[@]}"; do
+        [ -f "$fuentes/$candidato" ] || continue
+        normal=()
+        IFS=/ read -ra partes <<<"$candidato"
+        for parte in "${partes[@]}"; do
+            case "$parte" in
+            . | "") ;;
+            ..)
+                [ ${#normal[@]} -eq 0 ] && return # above src/
+                unset 'normal[-1]'
+                ;;
+            *) normal+=("$parte") ;;
+            esac
+        done
+        (IFS=/ && echo "${normal[*]}")
+        return
+    done
+}
+
 fallos=0
 archivos=0
 while IFS= read -r -d '' ruta; do
@@ -66,8 +92,18 @@ while IFS= read -r -d '' ruta; do
         continue
     fi
     archivos=$((archivos + 1))
-    while IFS= read -r incluido; do
-        [ "${incluido%%/*}" = "$incluido" ] && continue # a header of the same folder, named without it
+    carpeta_propia="${relativo%/*}"
+    [ "$carpeta_propia" = "$relativo" ] && carpeta_propia=""
+    while IFS=' ' read -r signo escrito; do
+        # A bracketed name that is no file of src/ is a library's header.
+        incluido=$(resolver "$carpeta_propia" "$escrito" "$signo")
+        if [ -z "$incluido" ]; then
+            if [ "$signo" = '"' ]; then
+                echo "capas: $relativo includes \"$escrito\", which is no file of $fuentes"
+                fallos=$((fallos + 1))
+            fi
+            continue
+        fi
         destino=$(nivel "$incluido")
         if [ -z "$destino" ]; then
             echo "capas: $relativo includes $incluido, which has no layer"
@@ -77,7 +113,8 @@ while IFS= read -r -d '' ruta; do
             echo "capas: $relativo (layer $propio) includes $incluido (layer $destino)"
             fallos=$((fallos + 1))
         fi
-    done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$ruta")
+    done < <(sed -n -e 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/" \1/p' \
+        -e 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*<\([^>]*\)>.*/< \1/p' "$ruta")
 done < <(find "$fuentes" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
 
 if [ "$fallos" -gt 0 ]; then

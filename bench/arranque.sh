@@ -34,7 +34,7 @@ public:
         if (e->type() == QEvent::Paint && o == ventana && !hecho) {
             hecho = true;
             std::printf("pintado_ns=%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                                  std::chrono::system_clock::now().time_since_epoch()).count()));
+                                                  std::chrono::steady_clock::now().time_since_epoch()).count()));
             std::fflush(stdout);
             QTimer::singleShot(0, qApp, &QApplication::quit);
         }
@@ -79,7 +79,7 @@ def medir(programa, modo=None, argumentos=()):
     entorno = dict(os.environ)
     if modo:
         entorno["CORVANE_MEDIR"] = modo
-    inicio_ns = time.time_ns()
+    inicio_ns = time.monotonic_ns()  # the clock of the program's steady_clock
     inicio = time.perf_counter()
     proceso = subprocess.Popen([programa, *argumentos], env=entorno, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     _, estado, uso = os.wait4(proceso.pid, 0)

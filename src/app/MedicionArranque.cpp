@@ -19,7 +19,8 @@ namespace corvane {
 namespace {
 
 qint64 RelojNs() {
-    const auto ahora = std::chrono::system_clock::now().time_since_epoch();
+    // Monotonic and shared by every process of the machine, so the reader may compare it with its own.
+    const auto ahora = std::chrono::steady_clock::now().time_since_epoch();
     return std::chrono::duration_cast<std::chrono::nanoseconds>(ahora).count();
 }
 

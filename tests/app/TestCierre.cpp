@@ -17,7 +17,7 @@ constexpr qint64 kPlazoNs = 500'000'000; // half a second from the close to the 
 
 qint64 RelojNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
+               std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 

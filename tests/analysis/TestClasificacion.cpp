@@ -95,7 +95,9 @@ TEST_P(Clasificar, OrdenesDeLaOrdenacionPorSeleccion) {
         EXPECT_EQ(electronegatividad[i].texto.startsWith("[--]"), i >= 116 - 29) << i;
 
     const QList<qint16> caracter = Numeros(OrdenarPorPropiedad(12)->lineas);
-    if (espanol) EXPECT_EQ(caracter.mid(0, 6), (QList<qint16>{2, 10, 18, 36, 54, 86}));
+    if (espanol) {
+        EXPECT_EQ(caracter.mid(0, 6), (QList<qint16>{2, 10, 18, 36, 54, 86}));
+    }
 
     const auto valencia = OrdenarPorPropiedad(13)->lineas;
     EXPECT_TRUE(valencia.front().texto.startsWith("[+-"));

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Builds Corvane with its tests and runs the whole suite; exits non-zero on any failure. With CORVANE_BENCH=ON
-# the benchmarks are built too.
+# Builds Corvane with its tests, checks the format and clang-tidy's checks, and runs the whole suite; exits
+# non-zero on any failure. With CORVANE_BENCH=ON the benchmarks are built too; with CORVANE_WERROR=ON (as CI
+# runs it) any compiler warning fails the build.
 set -euo pipefail
 cd "$(dirname "$0")"
-# ./test.sh --sanitize: the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# ./test.sh --sanitize: the same suite built with clang, AddressSanitizer and UndefinedBehaviorSanitizer.
 [ "${1:-}" = "--sanitize" ] && exec scripts/sanitizar.sh
 scripts/dependencias.sh
 scripts/formato.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_TESTS=ON \
-    -DCORVANE_BENCH="${CORVANE_BENCH:-OFF}" >/dev/null
+    -DCORVANE_BENCH="${CORVANE_BENCH:-OFF}" -DCORVANE_WERROR="${CORVANE_WERROR:-OFF}" >/dev/null
 cmake --build build/test
+# Only files changed since they last passed are checked again.
+scripts/tidy.sh build/test
 cd build/test
 ctest --output-on-failure -j"$(nproc)" --timeout 300

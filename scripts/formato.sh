@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # Checks that every C++ file of the project follows .clang-format; with --fix, rewrites the files instead.
+# clang-format is pinned to 14, Debian 12's (installed when missing): other versions break some lines otherwise.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if ! command -v clang-format >/dev/null; then
-    echo "formato: clang-format is not installed; skipped"
-    exit 0
-fi
+scripts/dependencias.sh clang-format-14
+formateador=clang-format-14
+"$formateador" --version | grep -q 'version 14\.' || { echo "formato: $formateador is not version 14"; exit 2; }
 mapfile -t archivos < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h' 2>/dev/null || find src tests bench fuzz resources -name '*.cpp' -o -name '*.h')
 if [ "${1:-}" = "--fix" ]; then
-    clang-format -i "${archivos[@]}"
+    "$formateador" -i "${archivos[@]}"
     exit 0
 fi
-if ! clang-format --dry-run --Werror "${archivos[@]}" 2>/tmp/formato.$$; then
+if ! "$formateador" --dry-run --Werror "${archivos[@]}" 2>/tmp/formato.$$; then
     grep -E '^[^ ]+:[0-9]+:[0-9]+: (error|warning)' /tmp/formato.$$ | cut -d: -f1 | sort -u | sed 's/^/formato: not formatted: /'
     rm -f /tmp/formato.$$
     echo "formato: run scripts/formato.sh --fix"

@@ -24,8 +24,8 @@ else
 fi
 
 scripts/dependencias.sh clang-14 libclang-rt-14-dev
-cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang-14 \
-    -DCMAKE_CXX_COMPILER=clang++-14 -DCORVANE_FUZZ=ON -DCORVANE_TESTS=OFF >/dev/null
+cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DCORVANE_FUZZ=ON -DCORVANE_TESTS=OFF >/dev/null
 programas=()
 for o in "${objetivos[@]}"; do programas+=("fuzz_$o"); done
 cmake --build build/fuzz --target "${programas[@]}"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # ./test.sh --sanitize: builds the whole suite with clang (pinned to 14, Debian 12's; installed when missing),
 # AddressSanitizer and UndefinedBehaviorSanitizer in build/sanitize and runs it; any finding fails the test that
-# made it. With ./test.sh it makes the two compilers CI builds with. CORVANE_WERROR=ON fails it on any warning.
+# made it. CI builds with clang through it, and with GCC through ./test.sh. CORVANE_WERROR=ON fails it on any
+# warning.
 # Qt leaks a little at exit (fonts, the platform plugin); scripts/lsan.supp silences those frames, and only those.
 set -euo pipefail
 cd "$(dirname "$0")/.."

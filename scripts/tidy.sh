@@ -9,7 +9,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 raiz="$PWD"
 build="$(cd "${1:-build/test}" && pwd)"
-[ -f "$build/compile_commands.json" ] || { echo "tidy: $build/compile_commands.json is missing: build first"; exit 2; }
+if [ ! -f "$build/compile_commands.json" ]; then
+    echo "tidy: $build/compile_commands.json is missing: build first"
+    exit 2
+fi
 scripts/dependencias.sh clang-tidy-14
 clang-tidy-14 --version | grep -q 'version 14\.' || { echo "tidy: clang-tidy-14 is not version 14"; exit 2; }
 
@@ -48,6 +51,8 @@ awk -v raiz="$raiz" -v comandos="$carpeta/comandos.txt" '
             visto[archivo] = 1
             sub(/,?\n$/, "", bloque)
             entradas[++n] = bloque
+            # -Werror aside: CORVANE_WERROR changes nothing clang-tidy reports (it runs with -Wno-error).
+            gsub(/ -Werror/, "", comando)
             print archivo "\t" comando >comandos
         }
     }
@@ -115,14 +120,14 @@ comm -23 <(find "$carpeta/pasadas" -type f -printf '%f\n' | sort) <(printf '%s\n
 revisar() {
     local c="${1%% *}" fuente="${1#* }" salida estado=0
     salida="$carpeta/salida/$(echo "${fuente#"$raiz"/}" | tr / _).txt"
-    clang-tidy-14 -p "$carpeta" --quiet --header-filter="^$raiz/(src|tests|fuzz|bench)/" "$fuente" \
-        >"$salida.bruta" 2>&1 || estado=$?
+    clang-tidy-14 -p "$carpeta" --quiet --header-filter="^$raiz/(src|tests|fuzz|bench)/" --extra-arg=-Wno-error \
+        "$fuente" >"$salida.bruta" 2>&1 || estado=$?
     # A finding on an allowed global goes, with the lines under it, up to the next finding.
     awk -v permitidos="$globales_permitidos" -v raiz="$raiz/" '
         BEGIN { n = split(permitidos, lista, " "); for (i = 1; i <= n; i++) permitido[lista[i]] = 1 }
         /: (warning|error): / {
             saltar = 0
-            if (match($0, /variable .[A-Za-z0-9_]+. (is non-const and globally accessible|provides global access)/)) {
+            if (match($0, /variable .[A-Za-z0-9_]+. (is non-const and globally|provides global) access/)) {
                 nombre = substr($0, RSTART + 10)
                 sub(/[^A-Za-z0-9_].*/, "", nombre)
                 archivo = $0

@@ -31,6 +31,7 @@ double Escalar(double m, int e) {
 
 // A tick at `valor` rounded to `decimales`, written without trailing zeros ("2.5", "5", not "5.0").
 MarcaEscala Marca(double valor, int decimales, const QLocale& locale) {
+    decimales = std::min(decimales, 300); // 10^decimales stays a finite double
     const double redondo = Escalar(std::nearbyint(Escalar(valor, decimales)), -decimales) + 0.0; // no "-0"
     return {redondo, 0, locale.toString(redondo, 'f', QLocale::FloatingPointShortest)};
 }
@@ -40,17 +41,17 @@ QList<MarcaEscala> MarcasLineales(double minimo, double maximo, bool enteros, co
     if (!std::isfinite(rango) || rango <= 0) return {};
     // The first step tried leaves at least ten ticks, and each next one is at most twice the last: the first
     // step that leaves six or fewer leaves three or more.
-    for (int e = static_cast<int>(std::floor(std::log10(rango / 10)));; ++e) {
+    for (int e = static_cast<int>(std::floor(std::log10(rango) - 1));; ++e) {
         for (const double m : {1.0, 2.0, 2.5, 5.0}) {
             const int decimales = std::max(0, m == 2.5 ? 1 - e : -e);
             if (enteros && decimales > 0) continue;
             const double paso = Escalar(m, e);
             const double primero = std::ceil(minimo / paso - kHolgura);
             const double ultimo = std::floor(maximo / paso + kHolgura);
-            if (ultimo - primero + 1 > kMaximoMarcas) continue;
+            const double cuenta = ultimo - primero + 1;
+            if (!(cuenta <= kMaximoMarcas)) continue; // NaN too: a step lost below the doubles
             QList<MarcaEscala> marcas;
-            const int cuenta = static_cast<int>(ultimo - primero) + 1;
-            for (int i = 0; i < cuenta; ++i)
+            for (int i = 0; i < static_cast<int>(cuenta); ++i)
                 marcas.append(Marca(Escalar((primero + i) * m, e), decimales, locale));
             return marcas;
         }
@@ -70,9 +71,7 @@ QList<MarcaEscala> MarcasLogaritmicas(double minimo, double maximo, const QLocal
                 marcas.append(Marca(valor, std::max(0, -e), locale));
             }
         }
-        std::sort(marcas.begin(), marcas.end(),
-                  [](const MarcaEscala& a, const MarcaEscala& b) { return a.valor < b.valor; });
-        return marcas;
+        return marcas; // ascending: decades ascend, and so do the mantissas within one
     };
     QList<MarcaEscala> marcas = reunir({1}, 1);
     if (marcas.size() > kMaximoMarcas)

@@ -133,6 +133,22 @@ TEST_P(Escala, UnSoloValorEsUnColorYNingunoLoDice) {
     EXPECT_FALSE(TextoSinValores().isEmpty());
 }
 
+// Values no element has, but the scale takes any: it must end with few ticks, inside the range.
+TEST_P(Escala, ValoresExtremos) {
+    const std::vector<double> casos[] = {
+        {-1e300, 1e300},        {1, 1 + 1e-15},   {1e-300, 1e300},
+        {1e300, 1e300 + 1e285}, {5e-324, 1e-323}, {-1e-310, 0},
+    };
+    for (const auto& valores : casos) {
+        const EscalaColor escala = CalcularEscala(valores);
+        EXPECT_LE(escala.marcas.size(), 6) << valores[0] << " " << valores[1];
+        for (const MarcaEscala& marca : escala.marcas) {
+            EXPECT_GE(marca.posicion, 0);
+            EXPECT_LE(marca.posicion, 1);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Separadores, Escala, testing::ValuesIn(prueba::kSeparadores),
                          prueba::NombreSeparador);
 

@@ -153,6 +153,33 @@ TEST_F(ImprimirTablaPrueba, LosGasesSeImprimenEnVerde) {
     }
 }
 
+// The table stands in the middle of the paper, and a state's temperature stands clear below the filter's
+// title, whose descenders ("Líquidos") used to run into it.
+TEST_F(ImprimirTablaPrueba, CentradaYConLaTemperaturaBajoElTitulo) {
+    RefrescarEstados(CeldasPrincipal, 9);
+    const auto pagina = Imprimir(9);
+    ASSERT_TRUE(pagina);
+    const QImage gris = pagina->Imagen().convertToFormat(QImage::Format_Grayscale8);
+    QRect dibujo;
+    for (int y = 0; y < gris.height(); ++y) {
+        const uchar* fila = gris.constScanLine(y);
+        for (int x = 0; x < gris.width(); ++x)
+            if (fila[x] < 245) dibujo |= QRect(x, y, 1, 1);
+    }
+    ASSERT_FALSE(dibujo.isEmpty());
+    // Pixels are tenths of a millimetre.
+    EXPECT_NEAR(dibujo.left(), gris.width() - 1 - dibujo.right(), 30) << "left and right margins";
+    EXPECT_NEAR(dibujo.top(), gris.height() - 1 - dibujo.bottom(), 40) << "top and bottom margins";
+
+    // Down from the title's middle, above the legend's heading: the title, a blank, then the temperature.
+    const auto escrita = [&](double y) { return pagina->HayTinta(QRectF(110, y, 24, 0.1)); };
+    ASSERT_TRUE(escrita(25));
+    int cambios = 0;
+    for (double y = 25; y < 37.5; y += 0.1)
+        if (escrita(y) != escrita(y + 0.1)) ++cambios;
+    EXPECT_GE(cambios, 2) << "the temperature apart from the title";
+}
+
 // The page's fonts are the Liberation fonts the program substitutes for Times New Roman and Arial.
 TEST_F(ImprimirTablaPrueba, FuentesLiberation) {
     const auto pagina = Imprimir(FiltroTodos);

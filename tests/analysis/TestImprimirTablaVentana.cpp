@@ -9,6 +9,8 @@
 #include "temperature/modTemperatura.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTimer>
@@ -191,11 +193,13 @@ TEST_F(ImprimirTablaPrueba, FuentesLiberation) {
 }
 
 // With no printer on the system the user is offered the platform's save dialog, and the page goes where the
-// user says.
+// user says. The dialog opens in the home folder, then where the last PDF went.
 TEST_F(ImprimirTablaPrueba, SinImpresoraSeOfreceGuardarUnPdf) {
     EstablecerServicioImpresion({[] { return false; }, {}});
-    const QString destino = Programa().Carpeta() + "mi-tabla.pdf";
-    QString titulo;
+    const QString carpeta = Programa().Carpeta() + "salida";
+    QDir().mkpath(carpeta);
+    const QString destino = carpeta + "/mi-tabla.pdf";
+    QString titulo, inicio;
     QTimer vigia;
     vigia.setInterval(20);
     QObject::connect(&vigia, &QTimer::timeout, [&] {
@@ -203,6 +207,7 @@ TEST_F(ImprimirTablaPrueba, SinImpresoraSeOfreceGuardarUnPdf) {
             auto* dialogo = qobject_cast<QFileDialog*>(w);
             if (!dialogo || !dialogo->isVisible()) continue;
             titulo = dialogo->windowTitle();
+            inicio = dialogo->directory().absolutePath();
             // Typed as a user would: selectFile() can be undone by the dialog's folder still loading.
             auto* nombre = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             if (!nombre) continue;
@@ -213,6 +218,12 @@ TEST_F(ImprimirTablaPrueba, SinImpresoraSeOfreceGuardarUnPdf) {
     vigia.start();
     EXPECT_EQ(ImprimirTabla(FiltroTodos), ResultadoImpresion::GuardadoPdf);
     EXPECT_EQ(titulo, "Sin impresora: guardar como PDF");
+    EXPECT_EQ(inicio, QDir::homePath());
+    EXPECT_TRUE(prueba::LeerArchivo(destino).startsWith("%PDF"));
+
+    QFile::remove(destino);
+    EXPECT_EQ(ImprimirTabla(FiltroTodos), ResultadoImpresion::GuardadoPdf);
+    EXPECT_EQ(inicio, carpeta);
     EXPECT_TRUE(prueba::LeerArchivo(destino).startsWith("%PDF"));
 }
 

@@ -179,7 +179,8 @@ PaginaTabla ComponerPaginaTabla(int filtro, const CeldasTabla& celdas) {
         break;
     case Leyenda::Fondos:
         c.Texto(122, 30,
-                QStringLiteral("(") + ComaADecimal(TemperaturaActual) + UnidadActual + QStringLiteral(")"),
+                QStringLiteral("(") + ComaADecimal(TemperaturaActual) + UnidadMostrada() +
+                    QStringLiteral(")"),
                 "cen", kCabeceraLeyenda);
         c.Texto(92, 40, Texto(127), "izq", kCabeceraLeyenda);
         c.Clave(kFondos, 97, 117);

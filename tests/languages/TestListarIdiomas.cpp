@@ -8,8 +8,8 @@ namespace {
 using ListarIdiomasPrueba = prueba::PruebaIdiomas;
 
 TEST_F(ListarIdiomasPrueba, NombresBanderasYCreditos) {
-    Escribir("a.ini", "[LANGUAGE]\n2=Traducido por Ana\n");
-    Escribir("b.b.ini", "[LANGUAGE]\n2=Translated by Bo\n");
+    Escribir("a.ini", "[LANGUAGE]\n1=  Galego \n2=Traducido por Ana\n");
+    Escribir("b.b.ini", "[LANGUAGE]\n1=English\n2=Translated by Bo\n");
     Escribir("b.b.gif", "GIF89a");
     Escribir("C.INI", "");
     Escribir("notas.txt", "");
@@ -18,13 +18,15 @@ TEST_F(ListarIdiomasPrueba, NombresBanderasYCreditos) {
 
     const QList<ArchivoIdioma> idiomas = ListarIdiomas();
     ASSERT_EQ(idiomas.size(), 3);
+    // Titled by the language's own name, with the file's when a built-in language has that name.
     const struct {
-        QString nombre, archivo, bandera, linea;
+        QString nombre, archivo, bandera, titulo, linea;
         int posicion;
     } esperados[] = {
-        {"a", "a.ini", "", "a - Traducido por Ana", -1},
-        {"b.b", "b.b.ini", CarpetaIdiomas + "b.b.gif", "b.b - Translated by Bo", 0},
-        {"C", "C.INI", "", "C - ", -1},
+        {"a", "a.ini", "", "Galego", "Galego - Traducido por Ana", -1},
+        {"b.b", "b.b.ini", CarpetaIdiomas + "b.b.gif", "English (b.b)", "English (b.b) - Translated by Bo",
+         0},
+        {"C", "C.INI", "", "C", "C - ", -1},
     };
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(idiomas[i].numero, i);
@@ -32,6 +34,7 @@ TEST_F(ListarIdiomasPrueba, NombresBanderasYCreditos) {
         EXPECT_EQ(idiomas[i].ruta, CarpetaIdiomas + esperados[i].archivo);
         EXPECT_EQ(idiomas[i].bandera, esperados[i].bandera);
         EXPECT_EQ(idiomas[i].posicionBandera, esperados[i].posicion);
+        EXPECT_EQ(idiomas[i].titulo, esperados[i].titulo);
         EXPECT_EQ(idiomas[i].LineaTraductores(), esperados[i].linea);
     }
 }

@@ -295,24 +295,19 @@ TEST_F(Principal, ElPesoSeVeEntero) {
     EXPECT_EQ(peso->text(), "55.847 g/mol");
 }
 
-// A language file that is no language file (junk bytes, empty, UTF-16) leaves every text empty; the menus
-// of the menu bar keep their built-in English captions, so the program stays usable, and neither the menu
-// bar nor the window changes size.
+// A language file that sets none of the menus' texts (only element names, only Internet entries) leaves them
+// empty; the menus of the menu bar keep their built-in English captions, so the program stays usable, and
+// neither the menu bar nor the window changes size.
 TEST_F(Principal, UnArchivoSinTextosNoDejaLaBarraDeMenusVacia) {
     const QSize tamano = ventana->size();
     const int alturaBarra = ventana->menuBar()->height();
-    const QString ini = QStringLiteral("[STRINGS]\n90=Werkzeuge\n88=Internet\n");
     struct Caso {
         const char* que;
         QByteArray contenido;
     };
-    QByteArray utf16("\xFF\xFE", 2);
-    for (const QChar c : ini)
-        utf16 += QByteArray(reinterpret_cast<const char*>(&c), 2);
     const std::vector<Caso> casos = {
-        {"junk bytes", QByteArray::fromHex("00ff13a7e2c89d0041005b00") + QByteArray(3000, '\x8f')},
-        {"empty", QByteArray()},
-        {"UTF-16", utf16},
+        {"element names only", "[ELEMENTS]\n1=Wasserstoff\n"},
+        {"Internet entries only", "[INTERNET]\nitem1=Atlas#https://atlas.example/\n"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);

@@ -7,9 +7,12 @@
 #include "languages/TablaTextos.h"
 #include "languages/modMnemonicos.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <functional>
@@ -157,6 +160,40 @@ TEST_F(Principal, CadaFiltroMuestraSusCeldasYLineas) {
     EXPECT_TRUE(ventana->LineaLantanidos()->isVisible());
     EXPECT_TRUE(ventana->LineaActinidos()->isVisible());
     EXPECT_FALSE(ventana->Celda(8)->isVisible());
+}
+
+// The separator lines cannot be chosen: the arrow keys and the wheel step over them, and in the open list
+// neither a click nor the keys make one current.
+TEST_F(Principal, LasLineasDelFiltroNoSeEligen) {
+    QComboBox* filtro = ventana->Filtro();
+    filtro->setFocus();
+    Filtrar(1);
+    QTest::keyClick(filtro, Qt::Key_Down);
+    EXPECT_EQ(filtro->currentIndex(), 3) << "from Vacía to Metales";
+    QTest::keyClick(filtro, Qt::Key_Up);
+    EXPECT_EQ(filtro->currentIndex(), 1);
+    Filtrar(6);
+    QWheelEvent rueda(QPointF(5, 5), filtro->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120), Qt::NoButton,
+                      {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(filtro, &rueda);
+    EXPECT_EQ(filtro->currentIndex(), 8) << "from Gases nobles to Gaseosos";
+
+    filtro->showPopup();
+    QAbstractItemView* lista = filtro->view();
+    ASSERT_TRUE(Esperar([&] { return lista->isVisible(); }));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                      lista->visualRect(lista->model()->index(7, 0)).center());
+    ProcesarEventos();
+    EXPECT_NE(lista->currentIndex().row(), 7);
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(lista, Qt::Key_Up);
+    QTest::keyClick(lista, Qt::Key_Down);
+    QTest::keyClick(lista, Qt::Key_Down);
+    EXPECT_EQ(lista->currentIndex().row(), 3) << "from Vacía, over the line";
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_EQ(filtro->currentIndex(), 3);
+    for (int posicion : {2, 7})
+        EXPECT_FALSE(filtro->model()->flags(filtro->model()->index(posicion, 0)) & Qt::ItemIsEnabled);
 }
 
 // Typed characters never reach the filter list; only picking an entry changes it.

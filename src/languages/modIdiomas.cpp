@@ -28,7 +28,7 @@ namespace {
 
 std::optional<QString> idiomaSustituto;
 bool cargarAlInicio = true;
-bool primerIdioma = false; // CargarIdiomaInicial runs
+bool primerIdioma = false; // while CargarIdiomaInicial runs
 
 const QString kGeneral = QStringLiteral("GENERAL");
 const QString kClaveIdioma = QStringLiteral("Idioma");
@@ -86,8 +86,9 @@ void PonerTitulos(QList<ArchivoIdioma>& idiomas) {
     for (const ArchivoIdioma& idioma : idiomas)
         ++usos[idioma.titulo.toLower()];
     for (ArchivoIdioma& idioma : idiomas)
-        if (usos.value(idioma.titulo.toLower()) > 1 && idioma.titulo != idioma.nombre)
-            idioma.titulo += QStringLiteral(" (") + idioma.nombre + QLatin1Char(')');
+        if (usos.value(idioma.titulo.toLower()) > 1)
+            idioma.titulo +=
+                QStringLiteral(" (") + idioma.ruta.section(QLatin1Char('/'), -1) + QLatin1Char(')');
 }
 
 QString BuscarBandera(const QDir& carpeta, const QStringList& gifs, const QString& nombre) {

@@ -35,8 +35,8 @@ struct ArchivoIdioma {
     int posicionBandera = -1; // flags shown before this one (its place on the strip), -1 without a flag
     QString credito;          // the translator's credit, LANGUAGE "2"
     // What the user reads for it (menu entry, flag's tool tip, translators list): the language's own name,
-    // LANGUAGE "1", or the display name when the file gives none; followed by the display name in brackets
-    // when a built-in language or another file has the same name ("English (KXEnglish)").
+    // LANGUAGE "1", or the display name when the file gives none; followed by the file's name in brackets
+    // when a built-in language or another file has the same name ("English (KXEnglish.ini)").
     QString titulo;
     QString LineaTraductores() const { return titulo + QStringLiteral(" - ") + credito; }
 };

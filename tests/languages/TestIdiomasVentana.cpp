@@ -180,7 +180,7 @@ TEST_F(IdiomasVentana, ElMenuListaLosIdiomasInternosYMarcaElActual) {
     const QList<QAction*> internos = Entradas(menu, "mnuIdiomasInterno");
     const QList<QAction*> archivos = Entradas(menu, "mnuIdiomasLista");
     EXPECT_EQ(Titulos(internos), (QStringList{"Español", "English"}));
-    EXPECT_EQ(Titulos(archivos), (QStringList{"Deutsch", "English (KXEnglish)", "KXSin", "Uno && otro"}));
+    EXPECT_EQ(Titulos(archivos), (QStringList{"Deutsch", "English (KXEnglish.ini)", "KXSin", "Uno && otro"}));
     EXPECT_EQ(ventana->Bandera(0)->toolTip(), "Deutsch");
     const auto marcados = [&] {
         QStringList marcados;
@@ -203,7 +203,7 @@ TEST_F(IdiomasVentana, ElMenuListaLosIdiomasInternosYMarcaElActual) {
 
     archivos.at(1)->trigger();
     EXPECT_EQ(Rotulo97(), "Show (file):");
-    EXPECT_EQ(marcados(), QStringList{"English (KXEnglish)"});
+    EXPECT_EQ(marcados(), QStringList{"English (KXEnglish.ini)"});
 }
 
 // A file with no text of the language format is refused with a message naming it: the texts, the flag's

@@ -12,23 +12,25 @@ TEST_F(ListarIdiomasPrueba, NombresBanderasYCreditos) {
     Escribir("b.b.ini", "[LANGUAGE]\n1=English\n2=Translated by Bo\n");
     Escribir("b.b.gif", "GIF89a");
     Escribir("C.INI", "");
+    Escribir("English.ini", "");
     Escribir("notas.txt", "");
     Escribir("a.gif.txt", "");
     QDir(CarpetaIdiomas).mkdir("carpeta.ini");
 
     const QList<ArchivoIdioma> idiomas = ListarIdiomas();
-    ASSERT_EQ(idiomas.size(), 3);
+    ASSERT_EQ(idiomas.size(), 4);
     // Titled by the language's own name, with the file's when a built-in language has that name.
     const struct {
         QString nombre, archivo, bandera, titulo, linea;
         int posicion;
     } esperados[] = {
         {"a", "a.ini", "", "Galego", "Galego - Traducido por Ana", -1},
-        {"b.b", "b.b.ini", CarpetaIdiomas + "b.b.gif", "English (b.b)", "English (b.b) - Translated by Bo",
-         0},
+        {"b.b", "b.b.ini", CarpetaIdiomas + "b.b.gif", "English (b.b.ini)",
+         "English (b.b.ini) - Translated by Bo", 0},
         {"C", "C.INI", "", "C", "C - ", -1},
+        {"English", "English.ini", "", "English (English.ini)", "English (English.ini) - ", -1},
     };
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(idiomas[i].numero, i);
         EXPECT_EQ(idiomas[i].nombre, esperados[i].nombre);
         EXPECT_EQ(idiomas[i].ruta, CarpetaIdiomas + esperados[i].archivo);

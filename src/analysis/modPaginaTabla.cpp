@@ -188,7 +188,8 @@ PaginaTabla ComponerPaginaTabla(int filtro, const CeldasTabla& celdas) {
     case Leyenda::Fondos:
         // Below the filter's title: higher up, the title's descenders ran into it.
         c.Texto(122, 34,
-                QStringLiteral("(") + ComaADecimal(TemperaturaActual) + UnidadActual + QStringLiteral(")"),
+                QStringLiteral("(") + ComaADecimal(TemperaturaActual) + UnidadMostrada() +
+                    QStringLiteral(")"),
                 "cen", kCabeceraLeyenda);
         c.Texto(92, 40, Texto(127), "izq", kCabeceraLeyenda);
         c.Clave(kFondos, 97, 117);

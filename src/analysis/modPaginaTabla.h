@@ -77,7 +77,7 @@ QPointF DesplazamientoPaginaTabla(QSizeF papel, QPointF esquina);
 // show: headings, cells and title always; the legend and the filter's title as the filter asks (all shown:
 // both colour keys; a character: the letter colours; a state: the temperature and the background colours; no
 // selection, "Vacía" or an unknown position: neither). Texts in the current language; the temperature
-// heading reads TemperaturaActual and UnidadActual, «(29 ºC)».
+// heading reads TemperaturaActual and the unit as shown, «(29 ºC)», «(302 K)».
 PaginaTabla ComponerPaginaTabla(int filtro, const CeldasTabla& celdas);
 
 } // namespace corvane

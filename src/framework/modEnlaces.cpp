@@ -42,8 +42,9 @@ ManejadorEnlaces EstablecerManejadorEnlaces(ManejadorEnlaces manejador) {
 }
 
 bool AbrirWeb(const QString& direccion) {
-    if (!EsDireccionAbrible(direccion)) return false;
-    const QUrl url(direccion, QUrl::TolerantMode);
+    const QString abrible = DireccionAbrible(direccion);
+    if (abrible.isEmpty()) return false;
+    const QUrl url(abrible, QUrl::TolerantMode);
     const QString esquema = url.scheme().toLower();
     if (esquema != QLatin1String("http") && esquema != QLatin1String("https") &&
         esquema != QLatin1String("mailto"))

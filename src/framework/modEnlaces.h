@@ -17,7 +17,8 @@ using ManejadorEnlaces = std::function<void(const QUrl&)>;
 // Installs `manejador` (an empty one restores the system's) and returns the one it replaces.
 ManejadorEnlaces EstablecerManejadorEnlaces(ManejadorEnlaces manejador);
 
-// Opens a web address (or a "mailto:" text that is safe to open). Returns whether it was handed over.
+// Opens a web address (or a "mailto:" text that is safe to open); a plain host name opens as https. Returns
+// whether it was handed over.
 bool AbrirWeb(const QString& direccion);
 
 // Writes a mail to `direccion` with `asunto` and `cuerpo`, which arrive exactly as given: the link is

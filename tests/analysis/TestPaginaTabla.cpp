@@ -181,7 +181,7 @@ TEST_F(PaginaTablaPrueba, TemperaturaEnLaUnidadYElSeparadorDelUsuario) {
         const char* cabecera;
     } casos[] = {
         {" \u00BAC", ".", nullptr, "(29 ºC)"},  {" \u00BAF", ".", nullptr, "(84 ºF)"},
-        {"  K", ".", nullptr, "(302  K)"},      {" \u00BAC", ",", "29,5", "(29,5 ºC)"},
+        {"  K", ".", nullptr, "(302 K)"},       {" \u00BAC", ",", "29,5", "(29,5 ºC)"},
         {" \u00BAC", ".", "29,5", "(29.5 ºC)"},
     };
     for (const auto& c : casos) {

@@ -71,6 +71,10 @@ QString Ayuda() {
         "Exit status: 0 when every line was evaluated, 1 when some line failed, 2 for a usage error.\n");
 }
 
+QString ErrorDeUso(const QString& error) {
+    return QStringLiteral("corvane-calc: %1; try corvane-calc --help\n").arg(error);
+}
+
 namespace {
 
 void CargarIdioma(const QString& idioma) {

@@ -192,7 +192,7 @@ QString clsAnalizador::GetArgument(int inicio) const {
 }
 
 double clsAnalizador::ParseNumExp() {
-    double a = ParseTerm(true);
+    double a = ParseTerm(Lugar::InicioSuma);
     while (!parentesisCerrado_ && mPosition <= Largo()) {
         const int op = GetOperator();
         if (op == OpMas || op == OpMenos || op == OpAbre) conSumaArriba_ = conSumaArriba_ || parentesis_ == 0;
@@ -218,8 +218,8 @@ double clsAnalizador::ParseNumExp() {
     return a;
 }
 
-double clsAnalizador::ParseTerm(bool inicioSuma) {
-    double a = ParseValue(inicioSuma ? Lugar::InicioSuma : Lugar::InicioTermino);
+double clsAnalizador::ParseTerm(Lugar primero) {
+    double a = ParseValue(primero);
     while (!parentesisCerrado_ && mPosition <= Largo()) {
         switch (GetOperator()) {
         case OpPor:
@@ -271,7 +271,7 @@ double clsAnalizador::ParseValue(Lugar lugar) {
         }
         if (op == OpNinguno && mPosition <= Largo()) {           // "(2)x" is 2·x
             conSumaArriba_ = conSumaArriba_ || parentesis_ == 0; // it takes in the rest of the term
-            const double t = ParseTerm();
+            const double t = ParseTerm(lugar == Lugar::Suelto ? Lugar::TrasCierreSuelto : Lugar::TrasCierre);
             return Comprobar(signo * v * t);
         }
         return signo * v;
@@ -399,14 +399,23 @@ double clsAnalizador::ProductoImplicito(int inicio, double valor, int inicioTroz
     // read.
     const bool suma = despues.isNull() || despues == QLatin1Char('+') || despues == QLatin1Char('-') ||
                       despues == QLatin1Char('(') || despues == QLatin1Char(')');
-    bool aparte = despues == QLatin1Char('^') ||
-                  (simple ? lugar == Lugar::Suelto : !(lugar == Lugar::InicioSuma && suma));
-    if (!aparte && despues == QLatin1Char(')')) {
-        // A formula's name before ")" takes what follows as a count and a rest: "(85*H2O)x" is 85·(H2O + x).
-        const QChar tras = Car(SaltarBlancos(p + 1));
-        aparte = !tras.isNull() && !IsTokenChar(tras) && tras != QLatin1Char(')') && TerminaEnFormula(visual);
+    const bool aparte = despues == QLatin1Char('^') ||
+                        (simple ? lugar == Lugar::Suelto : !(lugar == Lugar::InicioSuma && suma));
+    // A formula at the end of the product would take in what follows: after blanks, a "(" as its group,
+    // argument or rest, which two pairs of parentheses keep apart, since a name before the ")" of one pair
+    // takes in what follows that ")"; so does a name before a ")" of the line ("(85*H2O)x" is 85·(H2O + x)).
+    const QChar tras = Car(SaltarBlancos(p + 1));
+    if (lugar == Lugar::TrasCierreSuelto) {
+        // After "8/(2)", "*" would end the divisor and "(" be added to it: no display of "3x^2" keeps both.
+    } else if (despues == QLatin1Char('(')) {
+        visual = QStringLiteral("((") + visual + QStringLiteral("))");
+    } else if (aparte || (despues == QLatin1Char(')') && !tras.isNull() && !IsTokenChar(tras) &&
+                          tras != QLatin1Char(')') && TerminaEnFormula(visual))) {
+        visual = QLatin1Char('(') + visual + QLatin1Char(')');
     }
-    if (aparte) visual = QLatin1Char('(') + visual + QLatin1Char(')');
+    // Parentheses right after "(2)" would be added to it, not multiplied: "(2)3x^2" is shown as
+    // "(2)*(3*x)^2".
+    if (lugar == Lugar::TrasCierre && visual.startsWith(QLatin1Char('('))) visual.prepend(QLatin1Char('*'));
     texto_.Reemplazar(inicio - 1, finTrozo - inicio, visual);
     mPosition = inicio + static_cast<int>(visual.size());
     return producto;
@@ -538,13 +547,14 @@ double clsAnalizador::GrupoFormula(double valor) {
     if (p > inicioMultiplicador) valorGrupo = Comprobar(valorGrupo * LeerDigitos(inicioMultiplicador, p));
     mPosition = p;
 
+    // The rest ends at an operator or a ")" outside its own parentheses.
     int fin = p;
     int profundidad = 0;
     for (; fin <= Largo(); ++fin) {
         const QChar c = Car(fin);
         if (c == QLatin1Char('('))
             ++profundidad;
-        else if ((c == QLatin1Char(')') || IsTokenChar(c)) && --profundidad < 0)
+        else if ((c == QLatin1Char(')') && --profundidad < 0) || (IsTokenChar(c) && profundidad == 0))
             break;
     }
     const QString resto = texto_.mid(p - 1, fin - p);

@@ -58,15 +58,17 @@ private:
     // is worth the same, to the last bit; elsewhere its display is put in parentheses: "8/(2*x)", and
     // "3*(2*x)", which rounds as 3·(2·x) did.
     enum class Lugar {
-        InicioSuma,    // first value, unsigned, of the first term of a sum: nothing before it to bind
-        InicioTermino, // first value of a term
-        Suelto,        // after "*" or "/", or an exponent written with "E"
+        InicioSuma,       // first value, unsigned, of the first term of a sum: nothing before it to bind
+        InicioTermino,    // first value of a term
+        TrasCierre,       // first value of the term that multiplies a parenthesised value, "(2)3x"
+        TrasCierreSuelto, // the same after "*" or "/", "8/(2)3x": parentheses would be added to the "(2)"
+        Suelto,           // after "*" or "/", or an exponent written with "E"
     };
 
     clsAnalizador(clsUniversal& almacen, const QString& puntoDecimal, PresupuestoLinea* presupuesto);
 
     double ParseNumExp();
-    double ParseTerm(bool inicioSuma = false);
+    double ParseTerm(Lugar primero = Lugar::InicioTermino);
     double ParseValue(Lugar lugar);
     double ParseAtom(Lugar lugar);
     int GetOperator();

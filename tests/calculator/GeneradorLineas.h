@@ -29,8 +29,12 @@ private:
     std::string Expresion(int hondura) {
         if (hondura > (todo_ ? 2 : 3) || Azar(3) == 0) return todo_ ? Atomo(hondura) : Numero();
         std::string e = Operando(hondura);
-        for (int k = Azar(3); k >= 0; --k)
-            e += Blancos() + "+-*/^"[Azar(todo_ && Azar(8) == 0 ? 5 : 4)] + Blancos() + Operando(hondura);
+        for (int k = Azar(3); k >= 0; --k) {
+            if (todo_ && Azar(10) == 0) // a parenthesis after an operand is added to it
+                e += Blancos() + "(" + Expresion(hondura + 1) + ")";
+            else
+                e += Blancos() + "+-*/^"[Azar(todo_ && Azar(8) == 0 ? 5 : 4)] + Blancos() + Operando(hondura);
+        }
         return e;
     }
     std::string Operando(int hondura) {
@@ -75,10 +79,12 @@ private:
         }
     }
     std::string Atomo(int hondura) {
-        switch (Azar(8)) {
+        switch (Azar(9)) {
         case 0:
         case 1:
             return Numero() + Trozo(hondura);
+        case 7: // a product by a parenthesised value
+            return "((" + Expresion(hondura + 1) + ")" + Numero() + Trozo(hondura) + ")";
         case 2:
             return Azar(2) ? "X" : "y";
         case 3:

@@ -38,6 +38,8 @@ Opciones LeerArgumentos(const QStringList& argumentos) {
             o.idioma = valor(QStringLiteral("--lang")).toLower();
             if (o.error.isEmpty() && o.idioma != QLatin1String("es") && o.idioma != QLatin1String("en"))
                 o.error = QStringLiteral("--lang takes es or en, not \"%1\"").arg(o.idioma);
+        } else if (LeerOpcionEcuaciones(argumentos, i, o.ecuaciones, o.error)) {
+            // --balance and its kin, with their values
         } else if (a.startsWith(QLatin1String("--"))) {
             o.error = QStringLiteral("unknown option %1 (use -- before a line that begins with --)").arg(a);
         } else {
@@ -45,30 +47,34 @@ Opciones LeerArgumentos(const QStringList& argumentos) {
         }
         if (!o.error.isEmpty()) break;
     }
+    if (o.error.isEmpty()) o.error = ComprobarLineas(o.ecuaciones, o.lineas);
     return o;
 }
 
 QString Ayuda() {
     return QStringLiteral(
-        "Usage: corvane-calc [options] [line ...]\n"
-        "\n"
-        "Evaluates each line given as an argument, or else each line of standard input, with the\n"
-        "calculator of Corvane: numbers with \".\" or \",\" as decimal separator, + - * / ^ and\n"
-        "parentheses, chemical formulas worth their molar mass (2*h2o, Ca(OH)2), the built-in functions\n"
-        "(sqr sin cos tan asin acos atan log ln inv factorial abs int hex oct celsius2fahrenheit\n"
-        "fahrenheit2celsius) and the user's constants and functions. \"Ans\" is the last result.\n"
-        "For each line it prints the line as the calculator shows it, then \"= \" and the result, or\n"
-        "the message of the failure.\n"
-        "\n"
-        "Options:\n"
-        "  --settings FILE      read constants, functions and angle unit from FILE (never written)\n"
-        "                       instead of the program's Opciones.ini\n"
-        "  --lang es|en         messages in Spanish or English (default: the system's language)\n"
-        "  --deg, --rad, --gra  angle unit of the trigonometric functions (default: the setting)\n"
-        "  -h, --help           this text\n"
-        "  --                   every argument after it is a line, even one that begins with --\n"
-        "\n"
-        "Exit status: 0 when every line was evaluated, 1 when some line failed, 2 for a usage error.\n");
+               "Usage: corvane-calc [options] [line ...]\n"
+               "\n"
+               "Evaluates each line given as an argument, or else each line of standard input, with the\n"
+               "calculator of Corvane: numbers with \".\" or \",\" as decimal separator, + - * / ^ and\n"
+               "parentheses, chemical formulas worth their molar mass (2*h2o, Ca(OH)2), the built-in "
+               "functions\n"
+               "(sqr sin cos tan asin acos atan log ln inv factorial abs int hex oct celsius2fahrenheit\n"
+               "fahrenheit2celsius) and the user's constants and functions. \"Ans\" is the last result.\n"
+               "For each line it prints the line as the calculator shows it, then \"= \" and the result, or\n"
+               "the message of the failure.\n"
+               "\n"
+               "Options:\n"
+               "  --settings FILE      read constants, functions and angle unit from FILE (never written)\n"
+               "                       instead of the program's Opciones.ini\n"
+               "  --lang es|en         messages in Spanish or English (default: the system's language)\n"
+               "  --deg, --rad, --gra  angle unit of the trigonometric functions (default: the setting)\n"
+               "  -h, --help           this text\n"
+               "  --                   every argument after it is a line, even one that begins with --\n"
+               "\n"
+               "Exit status: 0 when every line was evaluated, 1 when some line failed, 2 for a usage "
+               "error.\n") +
+           AyudaEcuaciones();
 }
 
 namespace {
@@ -92,6 +98,8 @@ int Ejecutar(const Opciones& opciones, QTextStream& entrada, QTextStream& salida
         return 2;
     }
     CargarIdioma(opciones.idioma);
+    if (opciones.ecuaciones.modo != ModoEcuaciones::Ninguno)
+        return EjecutarEcuaciones(opciones.ecuaciones, opciones.lineas, entrada, salida, errores, alPaso);
     almacen.LoadFromFile(ajustes);
     SembrarConstantesIniciales(almacen, false);
     QString unidad = opciones.unidad.isEmpty() ? LeerIni(ajustes, QStringLiteral("CALCULADORA"),

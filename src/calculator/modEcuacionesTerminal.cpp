@@ -56,10 +56,11 @@ Respuesta DeCantidades(const QString& texto, const QStringList& masCantidades) {
     const Ajuste a = Ajustar(partes.takeFirst());
     if (!a.error.isEmpty()) return {{}, a.error};
     std::vector<Cantidad> dadas;
-    for (const QString& parte : partes + masCantidades) {
-        if (parte.trimmed().isEmpty()) continue;
+    for (const QString& escrita : partes + masCantidades) {
+        const QString parte = escrita.trimmed();
+        if (parte.isEmpty()) continue;
         const LecturaCantidad c = LeerCantidad(parte, a.ecuacion);
-        if (!c.Bien()) return {{}, QStringLiteral("«%1»: ").arg(parte.trimmed()) + MensajeCantidad(c.error)};
+        if (!c.Bien()) return {{}, QStringLiteral("«%1»: ").arg(parte) + MensajeCantidad(c.error)};
         dadas.push_back(c.cantidad);
     }
     const Cantidades r = CalcularCantidades(a.ecuacion, a.equilibrio.coeficientes, dadas);

@@ -14,7 +14,6 @@ struct Fallo {
     ErrorLectura error;
 };
 
-constexpr char16_t kPuntoMedio = u'\u00B7';
 constexpr char16_t kMenosUnicode = u'\u2212';
 const QString kFlechas[] = {QStringLiteral("->"), QStringLiteral("\u2192"), QStringLiteral("\u27F6"),
                             QStringLiteral("=>"), QStringLiteral("=")};
@@ -24,6 +23,12 @@ const QString kEstados[] = {QStringLiteral("(s)"), QStringLiteral("(l)"), QStrin
 // A pasted line may hold no-break spaces.
 bool Blanco(QChar c) {
     return EsBlanco(c) || c == QChar(0x00A0);
+}
+
+// A hydrate's dot: the middle dot, and the dots that look like it in copied text.
+bool EsPunto(QChar c) {
+    const char16_t u = c.unicode();
+    return u == u'\u00B7' || u == u'\u22C5' || u == u'\u2219' || u == u'*' || u == u'.';
 }
 
 bool EsMayuscula(QChar c) {
@@ -283,7 +288,7 @@ void Lector::LeerFormula(Especie& e) {
     while (!Fin()) {
         const QChar c = t_[p_];
         const bool raiz = pila.size() == 1 && !pila[0].vacio; // something read, no bracket open
-        const bool punto = c == kPuntoMedio || c == QLatin1Char('*') || c == QLatin1Char('.');
+        const bool punto = EsPunto(c);
         if (raiz && !estado && (c == QLatin1Char('(') || Blanco(c)) && LeerEstado(e)) {
             estado = true;
         } else if (raiz && !carga && (c == QLatin1Char('^') || EsSignoVolado(c) || CifraVolada(c) >= 0)) {
@@ -326,7 +331,7 @@ void Lector::LeerFormula(Especie& e) {
             while (q < t_.size() && Blanco(t_[q]))
                 ++q;
             const QChar d = Car(q);
-            if (!(d == kPuntoMedio || d == QLatin1Char('*') || d == QLatin1Char('.'))) break;
+            if (!EsPunto(d)) break;
             p_ = q;
         } else {
             break;

@@ -32,6 +32,7 @@ const CasoEspecie kEspecies[] = {
     {"(NH4)2Cr2O7", "(NH4)2Cr2O7", "(NH4)2Cr2O7", "N2 H8 Cr2 O7", 0, ""},
     {"CuSO4·5H2O", "CuSO4·5H2O", "CuSO4·5H2O", "Cu1 S1 O9 H10", 0, ""},
     {"CuSO4 * 5 H2O", "CuSO4*5H2O", "CuSO4*5H2O", "Cu1 S1 O9 H10", 0, ""},
+    {"CuSO4⋅5H2O", "CuSO4⋅5H2O", "CuSO4⋅5H2O", "Cu1 S1 O9 H10", 0, ""},
     {"Na2CO3.10H2O", "Na2CO3.10H2O", "Na2CO3.10H2O", "Na2 C1 O13 H20", 0, ""},
     {"Fe^3+", "Fe^3+", "Fe^3+", "Fe1", 3, ""},
     {"Fe^+3", "Fe^+3", "Fe^+3", "Fe1", 3, ""},

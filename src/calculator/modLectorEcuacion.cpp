@@ -62,8 +62,13 @@ QString SinSubindices(const QString& linea) {
     return t;
 }
 
+// Leading zeros are dropped: Boost would read "010" as octal.
 Entero EnteroDe(QStringView cifras) {
-    return cifras.isEmpty() ? Entero(1) : Entero(cifras.toString().toStdString());
+    if (cifras.isEmpty()) return 1;
+    qsizetype i = 0;
+    while (i + 1 < cifras.size() && cifras[i] == QLatin1Char('0'))
+        ++i;
+    return Entero(cifras.mid(i).toString().toStdString());
 }
 
 // Adds factor × b into a, keeping a's order and appending elements it lacks.
@@ -377,8 +382,12 @@ Ecuacion Lector::LeerEcuacion() {
         ecuacion.especies.push_back(LeerEspecieEn(productos));
         if (Fin()) break;
         if (t_[p_] == QLatin1Char('+')) {
-            ++p_;
+            // "Na+ + Cl^-": a sign stuck to a formula and followed by no species was meant as its charge.
+            const qsizetype mas = p_++;
+            const bool pegado = mas > 0 && !Blanco(t_[mas - 1]);
             SaltarBlancos();
+            if (pegado && (Fin() || LargoFlecha(p_) > 0 || t_[p_] == QLatin1Char('+')))
+                Fallar(FalloLectura::CargaSinCircunflejo, mas, QStringLiteral("+"));
             if (Fin() || LargoFlecha(p_) > 0) {
                 ++numero_;
                 Fallar(FalloLectura::EspecieVacia, p_);
@@ -391,7 +400,10 @@ Ecuacion Lector::LeerEcuacion() {
             SaltarBlancos();
             if (Fin()) Fallar(FalloLectura::SinProductos, flecha, t_.mid(flecha, largo));
         } else {
-            Fallar(FalloLectura::Caracter, p_, QString(t_[p_]));
+            const QChar c = t_[p_];
+            if (c == QLatin1Char('-') || c == QChar(kMenosUnicode))
+                Fallar(FalloLectura::CargaSinCircunflejo, p_, QString(c));
+            Fallar(FalloLectura::Caracter, p_, QString(c));
         }
     }
     if (!productos) {

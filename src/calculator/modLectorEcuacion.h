@@ -26,10 +26,11 @@ enum class FalloLectura {
     CorcheteSinAbrir,   // texto: ")" or "]"
     CorcheteDistinto,   // texto: the closing one; it does not match the one opened
     GrupoVacio,
-    CargaNoValida, // a charge is "^2+", "^+" or "^-2", with its sign
-    NadaTrasPunto, // a hydrate's "·", "*" or "." with no formula after it
-    Caracter,      // texto: the character not expected there
-    Coeficiente,   // texto: a coefficient of 0, or a fraction over 0
+    CargaNoValida,       // a charge is "^2+", "^+" or "^-2", with its sign
+    CargaSinCircunflejo, // texto: a sign stuck to a formula, "Cl-", a charge written without "^"
+    NadaTrasPunto,       // a hydrate's "·", "*" or "." with no formula after it
+    Caracter,            // texto: the character not expected there
+    Coeficiente,         // texto: a coefficient of 0, or a fraction over 0
 };
 
 // Where reading stopped, for a message that points at the fault.

@@ -55,6 +55,10 @@ QString Descripcion(const ErrorLectura& e) {
         return TextoPropio("«%1» no es una carga: lleva su signo, como ^3+ o ^-",
                            "«%1» is no charge: it takes its sign, as in ^3+ or ^-")
             .arg(e.texto);
+    case FalloLectura::CargaSinCircunflejo:
+        return TextoPropio("«%1»: una carga va tras ^, como en Na^+ o Cl^-",
+                           "«%1»: a charge goes after ^, as in Na^+ or Cl^-")
+            .arg(e.texto);
     case FalloLectura::NadaTrasPunto:
         return TextoPropio("falta la fórmula tras «%1»", "no formula after «%1»").arg(e.texto);
     case FalloLectura::Caracter:

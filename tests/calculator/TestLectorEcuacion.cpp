@@ -26,6 +26,7 @@ struct CasoEspecie {
 const CasoEspecie kEspecies[] = {
     {"2 H2O", "H2O", "H2O", "H2 O1", 0, "2"},
     {"kmno4", "KMnO4", "KMnO4", "K1 Mn1 O4", 0, ""},
+    {"H010O08", "H010O08", "H010O08", "H10 O8", 0, ""}, // decimal, not octal
     {"C2H5OH", "C2H5OH", "C2H5OH", "C2 H6 O1", 0, ""},
     {"K4Fe(CN)6", "K4Fe(CN)6", "K4Fe(CN)6", "K4 Fe1 C6 N6", 0, ""},
     {"[Cu(NH3)4]SO4", "[Cu(NH3)4]SO4", "[Cu(NH3)4]SO4", "Cu1 N4 H12 S1 O4", 0, ""},
@@ -143,6 +144,8 @@ const CasoError kErrores[] = {
     {"Fe^3 -> Fe", FalloLectura::CargaNoValida, 1, 2, "^3"},
     {"Fe^ -> Fe", FalloLectura::CargaNoValida, 1, 2, "^"},
     {"Fe^0+ -> Fe", FalloLectura::CargaNoValida, 1, 2, "^0+"},
+    {"Na+ + Cl^- -> NaCl", FalloLectura::CargaSinCircunflejo, 1, 2, "+"},
+    {"Na^+ + Cl- -> NaCl", FalloLectura::CargaSinCircunflejo, 2, 9, "-"},
     {"CuSO4· -> CuSO4", FalloLectura::NadaTrasPunto, 1, 5, "·"},
     {"H2 & O2 -> H2O", FalloLectura::Caracter, 1, 3, "&"},
     {"Fe^3+Cl -> Fe", FalloLectura::Caracter, 1, 5, "C"},

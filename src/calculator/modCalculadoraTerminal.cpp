@@ -52,29 +52,27 @@ Opciones LeerArgumentos(const QStringList& argumentos) {
 }
 
 QString Ayuda() {
-    return QStringLiteral(
-               "Usage: corvane-calc [options] [line ...]\n"
-               "\n"
-               "Evaluates each line given as an argument, or else each line of standard input, with the\n"
-               "calculator of Corvane: numbers with \".\" or \",\" as decimal separator, + - * / ^ and\n"
-               "parentheses, chemical formulas worth their molar mass (2*h2o, Ca(OH)2), the built-in "
-               "functions\n"
-               "(sqr sin cos tan asin acos atan log ln inv factorial abs int hex oct celsius2fahrenheit\n"
-               "fahrenheit2celsius) and the user's constants and functions. \"Ans\" is the last result.\n"
-               "For each line it prints the line as the calculator shows it, then \"= \" and the result, or\n"
-               "the message of the failure.\n"
-               "\n"
-               "Options:\n"
-               "  --settings FILE      read constants, functions and angle unit from FILE (never written)\n"
-               "                       instead of the program's Opciones.ini\n"
-               "  --lang es|en         messages in Spanish or English (default: the system's language)\n"
-               "  --deg, --rad, --gra  angle unit of the trigonometric functions (default: the setting)\n"
-               "  -h, --help           this text\n"
-               "  --                   every argument after it is a line, even one that begins with --\n"
-               "\n"
-               "Exit status: 0 when every line was evaluated, 1 when some line failed, 2 for a usage "
-               "error.\n") +
-           AyudaEcuaciones();
+    const QString ayuda = QStringLiteral(
+        "Usage: corvane-calc [options] [line ...]\n"
+        "\n"
+        "Evaluates each line given as an argument, or else each line of standard input, with the\n"
+        "calculator of Corvane: numbers with \".\" or \",\" as decimal separator, + - * / ^ and\n"
+        "parentheses, chemical formulas worth their molar mass (2*h2o, Ca(OH)2), the built-in functions\n"
+        "(sqr sin cos tan asin acos atan log ln inv factorial abs int hex oct celsius2fahrenheit\n"
+        "fahrenheit2celsius) and the user's constants and functions. \"Ans\" is the last result.\n"
+        "For each line it prints the line as the calculator shows it, then \"= \" and the result, or\n"
+        "the message of the failure.\n"
+        "\n"
+        "Options:\n"
+        "  --settings FILE      read constants, functions and angle unit from FILE (never written)\n"
+        "                       instead of the program's Opciones.ini\n"
+        "  --lang es|en         messages in Spanish or English (default: the system's language)\n"
+        "  --deg, --rad, --gra  angle unit of the trigonometric functions (default: the setting)\n"
+        "  -h, --help           this text\n"
+        "  --                   every argument after it is a line, even one that begins with --\n"
+        "\n"
+        "Exit status: 0 when every line was evaluated, 1 when some line failed, 2 for a usage error.\n");
+    return ayuda + AyudaEcuaciones();
 }
 
 namespace {

@@ -95,15 +95,15 @@ qint16 Culpable(const Sistema& s, const Ecuacion& ecuacion, const Plazo& plazo) 
 }
 
 // More species on their own side than on the other, or the first one there on a tie.
-template <typename T> void Orientar(std::vector<T>& v) {
+void Orientar(std::vector<Entero>& v) {
     int balance = 0;
     int primero = 0;
-    for (const T& x : v) {
+    for (const Entero& x : v) {
         balance += x > 0 ? 1 : x < 0 ? -1 : 0;
         if (primero == 0 && x != 0) primero = x > 0 ? 1 : -1;
     }
     if (balance < 0 || (balance == 0 && primero < 0))
-        for (T& x : v)
+        for (Entero& x : v)
             x = -x;
 }
 

@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs, only those that are missing; with CORVANE_BENCH set (and not
 # OFF or 0), also those of the benchmarks. run.sh, test.sh and the scripts of bench/ run it.
 set -euo pipefail
-paquetes=(cmake g++ ninja-build pkg-config qt6-base-dev libfontconfig-dev libgtest-dev libgmock-dev fonts-liberation)
+paquetes=(cmake g++ ninja-build pkg-config qt6-base-dev libfontconfig-dev libboost-dev libgtest-dev libgmock-dev
+    fonts-liberation)
 # The tests read printed pages back with pdftoppm, pdftotext and pdffonts.
 paquetes+=(poppler-utils)
 if [ -n "${CORVANE_BENCH:-}" ] && [ "$CORVANE_BENCH" != OFF ] && [ "$CORVANE_BENCH" != 0 ]; then

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of fuzz/ for some seconds each (default 60) and prints, per target, the executions,
 # the coverage reached and the findings.
-#   scripts/fuzz.sh [seconds] [target ...]      targets: calculadora formula perfil idioma operaciones coleccion
+#   scripts/fuzz.sh [seconds] [target ...]      targets: calculadora formula ecuacion perfil idioma operaciones
+#                                               coleccion
 # Needs clang with libFuzzer (Debian 12: clang and libclang-rt-14-dev; installed here when missing). The
 # programs are built in build/fuzz with AddressSanitizer and UndefinedBehaviorSanitizer. New inputs go to
 # build/fuzz/corpus/<target>/ (the seeds in fuzz/corpus/<target>/ are only read), findings (crash-*, leak-*,
@@ -11,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 segundos="${1:-60}"
 [ $# -gt 0 ] && shift
-objetivos="${*:-calculadora formula perfil idioma operaciones coleccion}"
+objetivos="${*:-calculadora formula ecuacion perfil idioma operaciones coleccion}"
 
 if ! command -v clang++ >/dev/null || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then
     echo "Installing clang and libFuzzer"

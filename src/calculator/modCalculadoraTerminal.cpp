@@ -38,6 +38,8 @@ Opciones LeerArgumentos(const QStringList& argumentos) {
             o.idioma = valor(QStringLiteral("--lang")).toLower();
             if (o.error.isEmpty() && o.idioma != QLatin1String("es") && o.idioma != QLatin1String("en"))
                 o.error = QStringLiteral("--lang takes es or en, not \"%1\"").arg(o.idioma);
+        } else if (LeerOpcionEcuaciones(argumentos, i, o.ecuaciones, o.error)) {
+            // --balance and its kin, with their values
         } else if (a.startsWith(QLatin1String("--"))) {
             o.error = QStringLiteral("unknown option %1 (use -- before a line that begins with --)").arg(a);
         } else {
@@ -45,11 +47,12 @@ Opciones LeerArgumentos(const QStringList& argumentos) {
         }
         if (!o.error.isEmpty()) break;
     }
+    if (o.error.isEmpty()) o.error = ComprobarLineas(o.ecuaciones, o.lineas);
     return o;
 }
 
 QString Ayuda() {
-    return QStringLiteral(
+    const QString ayuda = QStringLiteral(
         "Usage: corvane-calc [options] [line ...]\n"
         "\n"
         "Evaluates each line given as an argument, or else each line of standard input, with the\n"
@@ -69,6 +72,7 @@ QString Ayuda() {
         "  --                   every argument after it is a line, even one that begins with --\n"
         "\n"
         "Exit status: 0 when every line was evaluated, 1 when some line failed, 2 for a usage error.\n");
+    return ayuda + AyudaEcuaciones();
 }
 
 QString ErrorDeUso(const QString& error) {
@@ -96,6 +100,8 @@ int Ejecutar(const Opciones& opciones, QTextStream& entrada, QTextStream& salida
         return 2;
     }
     CargarIdioma(opciones.idioma);
+    if (opciones.ecuaciones.modo != ModoEcuaciones::Ninguno)
+        return EjecutarEcuaciones(opciones.ecuaciones, opciones.lineas, entrada, salida, errores, alPaso);
     almacen.LoadFromFile(ajustes);
     SembrarConstantesIniciales(almacen, false);
     QString unidad = opciones.unidad.isEmpty() ? LeerIni(ajustes, QStringLiteral("CALCULADORA"),

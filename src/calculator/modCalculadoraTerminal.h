@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculator/clsUniversal.h"
+#include "calculator/modEcuacionesTerminal.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,7 +16,8 @@ struct Opciones {
     QString unidad;     // "deg", "rad", "gra", or "" for the calculator's setting
     QStringList lineas; // the lines given as arguments; none means standard input
     bool ayuda = false;
-    QString error; // a usage error
+    OpcionesEcuaciones ecuaciones; // --balance and the other chemical options
+    QString error;                 // a usage error
 };
 
 // The arguments after the program's name. Anything that is not an option is a line, so "-5+3" is a line;

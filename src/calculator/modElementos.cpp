@@ -3,6 +3,8 @@
 #include "calculator/modCaracteres.h"
 #include "core/TablaElementos.h"
 
+#include <QLocale>
+
 #include <vector>
 
 namespace corvane {
@@ -11,16 +13,6 @@ namespace {
 
 bool EsMayuscula(QChar c) {
     return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
-}
-
-// The element whose symbol is exactly `simbolo`, lowest atomic number first; 0 when none.
-qint16 NumeroDeSimbolo(QStringView simbolo) {
-    if (simbolo.isEmpty()) return 0;
-    for (qint16 n = 1; n <= NumeroElementos; ++n) {
-        const QString& s = TablaElementos[n].Simbolo;
-        if (s.size() == simbolo.size() && s.front() == simbolo.front() && s == simbolo) return n;
-    }
-    return 0;
 }
 
 // The longest symbol of the table: a head whose letters are longer can be refused without reading it all.
@@ -54,6 +46,42 @@ bool SimboloDe(const QString& texto, qsizetype a, qsizetype b, qsizetype largoMa
 }
 
 } // namespace
+
+qint16 NumeroDeSimbolo(QStringView simbolo) {
+    if (simbolo.isEmpty()) return 0;
+    for (qint16 n = 1; n <= NumeroElementos; ++n) {
+        const QString& s = TablaElementos[n].Simbolo;
+        if (s.size() == simbolo.size() && s.front() == simbolo.front() && s == simbolo) return n;
+    }
+    return 0;
+}
+
+// The table holds weights with the user's separator; either separator is read, as the calculator does.
+double PesoAtomico(qint16 numero) {
+    QString peso = TablaElementos[numero].Peso;
+    peso.replace(QLatin1Char(','), QLatin1Char('.'));
+    return QLocale::c().toDouble(peso);
+}
+
+std::optional<QList<PiezaFormula>> PiezasFormula(QStringView formula) {
+    QList<PiezaFormula> piezas;
+    qsizetype i = 0;
+    while (i < formula.size()) {
+        qsizetype e = i + 1;
+        while (e < formula.size() && !EsMayuscula(formula[e]))
+            ++e;
+        qsizetype d = i;
+        while (d < e && !EsDigito(formula[d]))
+            ++d;
+        for (qsizetype k = d; k < e; ++k)
+            if (!EsDigito(formula[k])) return std::nullopt;
+        const qint16 numero = NumeroDeSimbolo(formula.mid(i, d - i));
+        if (numero == 0) return std::nullopt;
+        piezas.append({numero, formula.mid(d, e - d)});
+        i = e;
+    }
+    return piezas;
+}
 
 qint16 BuscarSimbolo(QString& texto) {
     qsizetype d = 0;
@@ -109,26 +137,16 @@ QString NormalizarFormula(const QString& texto) {
 }
 
 QString ExpresionMasaMolar(const QString& formula) {
+    const auto piezas = PiezasFormula(formula);
+    if (!piezas) return kImposible;
     QString expresion;
-    qsizetype i = 0;
-    while (i < formula.size()) {
-        qsizetype e = i + 1;
-        while (e < formula.size() && !EsMayuscula(formula[e]))
-            ++e;
-        qsizetype d = i;
-        while (d < e && !EsDigito(formula[d]))
-            ++d;
-        const qint16 numero = NumeroDeSimbolo(QStringView(formula).mid(i, d - i));
-        for (qsizetype k = d; k < e; ++k)
-            if (!EsDigito(formula[k])) return kImposible;
-        if (numero == 0) return kImposible;
+    for (const PiezaFormula& pieza : *piezas) {
         if (!expresion.isEmpty()) expresion += QLatin1Char('+');
-        expresion += TablaElementos[numero].Peso;
-        if (e > d) {
+        expresion += TablaElementos[pieza.numero].Peso;
+        if (!pieza.cuenta.isEmpty()) {
             expresion += QLatin1Char('*');
-            expresion += QStringView(formula).mid(d, e - d);
+            expresion += pieza.cuenta;
         }
-        i = e;
     }
     return expresion;
 }

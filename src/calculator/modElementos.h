@@ -1,8 +1,29 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringView>
+
+#include <optional>
 
 namespace corvane {
+
+// The element whose symbol is exactly `simbolo` ("Cl", not "cl"), lowest atomic number first; 0 when none.
+// Every reading of formulas (the calculator's and the chemical equations') asks this one function.
+qint16 NumeroDeSimbolo(QStringView simbolo);
+
+// The atomic weight of element `numero` (1 up to the table's size), read from the table in use.
+double PesoAtomico(qint16 numero);
+
+// One element of a normalised formula with its count ("" when none was written).
+struct PiezaFormula {
+    qint16 numero;
+    QStringView cuenta;
+};
+
+// The pieces of a normalised formula, "H2O" gives H with "2" and O with ""; nothing when a piece names no
+// element or its count is not all digits. The views point into `formula`.
+std::optional<QList<PiezaFormula>> PiezasFormula(QStringView formula);
 
 // What NormalizarFormula gives for a name that cannot be split into element symbols.
 inline const QString kImposible = QStringLiteral("Imposible");

@@ -1,6 +1,7 @@
 // The calculator window with a long log, on the offscreen platform, each figure including the list's layout
 // and paint. Targets: Enter on a line with 10,000 lines in the log at most 2 ms; loading a 10,000-line log
-// with recompute at most 0.5 s.
+// with recompute at most 0.5 s; a key typed into the input with the longest lines a log may hold on screen
+// at most 5 ms.
 #include "calculator/clsUniversal.h"
 #include "calculator/frmCalculadora.h"
 #include "calculator/modDialogosArchivo.h"
@@ -11,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -82,6 +84,38 @@ void CargarDiezMilLineasRecalculando(benchmark::State& state) {
     state.counters["lineas"] = static_cast<double>(e.calculadora->Calculadora().Lineas().size());
 }
 BENCHMARK(CargarDiezMilLineasRecalculando)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A log of lines as long as a log's line may be, all in view, then keys typed into the input.
+void TeclaConLineasLargas(benchmark::State& state) {
+    Entorno& e = Ventana();
+    e.Llenar(0);
+    const QString archivo = e.carpeta.path() + QStringLiteral("/largas.kxo");
+    QFile largas(archivo);
+    largas.open(QIODevice::WriteOnly);
+    for (int i = 0; i < 8; ++i)
+        largas.write(QByteArray("1+").repeated(state.range(0) / 2) + " = 1\r\n");
+    largas.close();
+    const auto elegir = [archivo](QWidget*, const PeticionArchivo&) { return archivo; };
+    EstablecerServicioDialogos({elegir, elegir});
+    e.calculadora->FijarRecalcular(false);
+    e.calculadora->CargarOperaciones();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        for (const int tecla : {int(Qt::Key_1), int(Qt::Key_Backspace)}) {
+            QKeyEvent pulsada(QEvent::KeyPress, tecla, Qt::NoModifier,
+                              tecla == Qt::Key_1 ? QStringLiteral("1") : QString());
+            QApplication::sendEvent(e.calculadora->txtEntrada(), &pulsada);
+            QApplication::processEvents();
+        }
+    }
+    state.counters["lineas"] = static_cast<double>(e.calculadora->Calculadora().Lineas().size());
+}
+BENCHMARK(TeclaConLineasLargas)
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000);
 
 } // namespace
 } // namespace corvane

@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include <utility>
 
@@ -183,6 +184,26 @@ void frmCalculadora::AplicarExtension() {
     modelo_->FijarTamanoFila(QSize(extension, QFontMetrics(font()).height() + 2));
 }
 
+// A line the log cannot show whole, a long message above all, shows whole under the pointer.
+void frmCalculadora::MostrarLineaEntera(const QHelpEvent* e) {
+    constexpr int kMargen = 8;       // the list's own margins around a row's text, in pixels
+    constexpr int kLargoAviso = 300; // a longer line is shown in part: it would not fit on the screen
+    const QModelIndex indice = lstOperaciones_->indexAt(e->pos());
+    const int fila = indice.row();
+    const bool cortada = fila >= 0 && fila < anchos_.size() &&
+                         (Px(anchos_[fila]) + kMargen > lstOperaciones_->viewport()->width() ||
+                          lstOperaciones_->horizontalScrollBar()->value() > 0);
+    const QString linea = cortada ? calc_.Lineas().value(fila).trimmed() : QString();
+    if (linea.isEmpty()) {
+        QToolTip::hideText();
+        return;
+    }
+    const QString texto = linea.size() > kLargoAviso ? linea.left(kLargoAviso) + QChar(0x2026) : linea;
+    // As rich text the tip wraps its words rather than running off the screen.
+    QToolTip::showText(e->globalPos(), QStringLiteral("<p>") + texto.toHtmlEscaped() + QStringLiteral("</p>"),
+                       lstOperaciones_->viewport(), lstOperaciones_->visualRect(indice));
+}
+
 void frmCalculadora::ProcesarIgual() {
     const int desde = calc_.intPosicionEscrituraListBox();
     calc_.ProcesarIgual();
@@ -225,6 +246,9 @@ void frmCalculadora::Enfocar() {
 bool frmCalculadora::eventFilter(QObject* objeto, QEvent* e) {
     if (lstOperaciones_ && objeto == lstOperaciones_->viewport() && e->type() == QEvent::Resize) {
         AplicarExtension(); // a vertical scroll bar came or went
+    } else if (lstOperaciones_ && objeto == lstOperaciones_->viewport() && e->type() == QEvent::ToolTip) {
+        MostrarLineaEntera(static_cast<QHelpEvent*>(e));
+        return true;
     } else if (objeto == txtEntrada_ && e->type() == QEvent::FocusOut) {
         LeerEntrada(true); // the caret and selection the keys will work on
     } else if (objeto == txtEntrada_ && e->type() == QEvent::KeyPress) {

@@ -92,6 +92,18 @@ void Nueva(QPainter& p, const QRectF& r) {
                QPointF(cuadro.right() - lado / 4, cuadro.center().y()));
 }
 
+// A red minus, the counterpart of the plus: the entry goes.
+void Eliminar(QPainter& p, const QRectF& r) {
+    const double lado = std::min(r.width(), r.height()) * 0.8;
+    const QRectF cuadro(r.center().x() - lado / 2, r.center().y() - lado / 2, lado, lado);
+    p.setPen(QPen(QColor(130, 0, 0), 1));
+    p.setBrush(QColor(215, 90, 80));
+    p.drawEllipse(cuadro);
+    p.setPen(QPen(Qt::white, lado / 6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(cuadro.left() + lado / 4, cuadro.center().y()),
+               QPointF(cuadro.right() - lado / 4, cuadro.center().y()));
+}
+
 // A disk: the entry is kept.
 void Guardar(QPainter& p, const QRectF& r) {
     const double lado = std::min(r.width(), r.height()) * 0.8;
@@ -125,6 +137,9 @@ void Dibujar(QPainter& p, ImagenTecla imagen, const QRectF& r) {
         break;
     case ImagenTecla::Guardar:
         Guardar(p, r);
+        break;
+    case ImagenTecla::Eliminar:
+        Eliminar(p, r);
         break;
     }
 }

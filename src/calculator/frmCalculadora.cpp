@@ -184,6 +184,27 @@ void frmCalculadora::AplicarExtension() {
     modelo_->FijarTamanoFila(QSize(extension, QFontMetrics(font()).height() + 2));
 }
 
+namespace {
+
+// A tip's text in lines of at most 80 characters, broken at blanks where there are some: left to itself a tip
+// runs a long line off the screen, or wraps a short one into a narrow column.
+QString TextoEnRenglones(const QString& texto) {
+    constexpr qsizetype kRenglon = 80;
+    QStringList renglones;
+    QStringView resto(texto);
+    while (resto.size() > kRenglon) {
+        const qsizetype blanco = resto.first(kRenglon + 1).lastIndexOf(QLatin1Char(' '));
+        const qsizetype corte = blanco > 0 ? blanco : kRenglon;
+        renglones << resto.first(corte).toString().toHtmlEscaped();
+        resto = resto.sliced(corte).trimmed();
+    }
+    renglones << resto.toString().toHtmlEscaped();
+    return QStringLiteral("<p style=\"white-space:pre\">") + renglones.join(QStringLiteral("<br>")) +
+           QStringLiteral("</p>");
+}
+
+} // namespace
+
 // A line the log cannot show whole, a long message above all, shows whole under the pointer.
 void frmCalculadora::MostrarLineaEntera(const QHelpEvent* e) {
     constexpr int kMargen = 8;       // the list's own margins around a row's text, in pixels
@@ -199,9 +220,8 @@ void frmCalculadora::MostrarLineaEntera(const QHelpEvent* e) {
         return;
     }
     const QString texto = linea.size() > kLargoAviso ? linea.left(kLargoAviso) + QChar(0x2026) : linea;
-    // As rich text the tip wraps its words rather than running off the screen.
-    QToolTip::showText(e->globalPos(), QStringLiteral("<p>") + texto.toHtmlEscaped() + QStringLiteral("</p>"),
-                       lstOperaciones_->viewport(), lstOperaciones_->visualRect(indice));
+    QToolTip::showText(e->globalPos(), TextoEnRenglones(texto), lstOperaciones_->viewport(),
+                       lstOperaciones_->visualRect(indice));
 }
 
 void frmCalculadora::ProcesarIgual() {

@@ -13,7 +13,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
+class QTextEdit;
 class QScrollBar;
 
 namespace corvane {
@@ -80,6 +80,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
     struct Fila {
@@ -95,6 +96,8 @@ private:
     void ColocarPaneles(double arriba);
     void Clasificar();
     void MostrarRanking(bool elegirPrimero);
+    void SenalarEnLista();
+    void MostrarFila(QWidget* fila);
     const Fila* FilaDe(Propiedad p) const;
     void PonerTexto(Propiedad p, const QString& texto);
     void AjustarDescubridor(const QString& texto);
@@ -107,7 +110,7 @@ private:
     std::array<QWidget*, 2> lneSeparador_{};
     std::array<int, 3> alto_{2655, 1935, 2895};
     std::vector<Fila> filas_;
-    QPlainTextEdit* txtDescubridor_ = nullptr;
+    QTextEdit* txtDescubridor_ = nullptr;
     QScrollBar* bdvAvanzado_ = nullptr;
     QListWidget* lstElementos_ = nullptr;
     QComboBox* cboPropiedades_ = nullptr;

@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -180,6 +181,9 @@ QString frmGraficas::Tipo() const {
 }
 
 void frmGraficas::MandarPropiedadesDeLaGrafica() {
+    // The readout named a point of the drawing being replaced.
+    lblInfoElemento_->setText(QStringLiteral(" : : "));
+    ElementoSenalado_ = 0;
     picGrafica_->setAccessibleDescription(Texto(46) + QLatin1Char(' ') + cboEjeX_->currentText() +
                                           QStringLiteral(", ") + Texto(47) + QLatin1Char(' ') +
                                           cboEjeY_->currentText());
@@ -239,6 +243,15 @@ void frmGraficas::paintEvent(QPaintEvent*) {
 
 void frmGraficas::closeEvent(QCloseEvent* e) {
     OcultarAlCerrar(this, e);
+}
+
+// Escape hides it, as it hides the data sheet.
+void frmGraficas::keyPressEvent(QKeyEvent* e) {
+    if (EsEscape(e)) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 } // namespace corvane

@@ -184,7 +184,7 @@ void ColocarVentanas() {
 // The first language: the one the settings name, or the built-in one of the system's language.
 void CargarPrimerIdioma() {
     InstalarVentanasIdioma();
-    CambiarIdioma(RutaIdiomaInicial());
+    CargarIdiomaInicial();
 }
 
 void OcultarSplash() {
@@ -229,6 +229,7 @@ std::vector<PasoArranque> PasosArranque(const QString& linea) {
         Paso("ventanas colocadas", ColocarVentanas),
         Paso("opciones de la calculadora", AplicarOpcionesCalculadora),
         Paso("fin", OcultarSplash),
+        Paso("aviso de idioma", MostrarAvisosIdioma),
     };
 }
 

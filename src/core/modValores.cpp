@@ -46,6 +46,10 @@ void IniciarValores() {
         TemperaturaMaxima.toInt() + TemperaturaMinima.mid(TemperaturaMinima.indexOf('-') + 1).toInt());
 }
 
+QString UnidadMostrada(const QString& unidad) {
+    return unidad == UnidadKelvin ? QStringLiteral(" K") : unidad;
+}
+
 QString ValorDe(const Elemento& e, Propiedad p) {
     switch (p) {
     case Propiedad::Nombre:
@@ -98,7 +102,7 @@ QString SufijoDe(Propiedad p) {
         return SufijoDensidad;
     case Propiedad::Ebullicion:
     case Propiedad::Fusion:
-        return UnidadActual;
+        return UnidadMostrada();
     case Propiedad::Electronegatividad:
         return SufijoElectronegatividad;
     case Propiedad::Covalente:

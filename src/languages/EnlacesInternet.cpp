@@ -64,6 +64,16 @@ bool EsDireccionAbrible(const QString& texto) {
     return false;
 }
 
+QString DireccionAbrible(const QString& texto) {
+    if (EsDireccionAbrible(texto)) return texto;
+    // Labels of letters, digits and inner hyphens, a top-level name of letters, then a port and a path.
+    static const QRegularExpression host(QStringLiteral(
+        R"(^(?:[\p{L}\p{N}](?:[\p{L}\p{N}-]{0,61}[\p{L}\p{N}])?\.)+\p{L}{2,63}(?::\d{1,5})?(?:[/?#]\S*)?$)"));
+    if (!host.match(texto).hasMatch()) return {};
+    const QString https = QStringLiteral("https://") + texto;
+    return EsDireccionAbrible(https) ? https : QString();
+}
+
 AccionEnlace AccionDe(const EnlaceInternet& enlace) {
     if (enlace.titulo == QLatin1String("...") || enlace.direccion.isEmpty()) return AccionEnlace::Ninguna;
     // Only a bare address is mailed: anything that could add fields to the mail link is refused.
@@ -71,7 +81,7 @@ AccionEnlace AccionDe(const EnlaceInternet& enlace) {
     if (enlace.direccion.contains(QLatin1Char('@')) && buzon.match(enlace.direccion).hasMatch() &&
         !TieneControl(enlace.direccion))
         return AccionEnlace::Correo;
-    return EsDireccionAbrible(enlace.direccion) ? AccionEnlace::Abrir : AccionEnlace::Ninguna;
+    return DireccionAbrible(enlace.direccion).isEmpty() ? AccionEnlace::Ninguna : AccionEnlace::Abrir;
 }
 
 } // namespace corvane

@@ -21,6 +21,11 @@ public:
     virtual void AplicarTextos() = 0;
     virtual void AplicarCreditos() = 0;
 
+    // A language file was refused (it holds no text of the language format): the windows go back to
+    // showing the current language (its flag and menu entry) and tell the user, naming the file; at
+    // start-up, where the built-in language has been loaded instead, once the first window is up.
+    virtual void IdiomaRechazado(const QString& ruta, bool alArrancar) = 0;
+
     // The Internet menu follows EnlacesInternet (EnlacesInternet.h); these mirror each change as it is made.
     virtual void BorrarEnlacesInternet() = 0;
     virtual void AgregarEnlaceInternet(int indice, const QString& titulo, const QString& direccion) = 0;

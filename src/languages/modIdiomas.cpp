@@ -7,6 +7,7 @@
 #include "languages/DatosAutor.h"
 #include "languages/EnlacesInternet.h"
 #include "languages/TablaTextos.h"
+#include "languages/TextoPropio.h"
 #include "languages/VentanasIdioma.h"
 #include "languages/modTraduccionesInternas.h"
 
@@ -14,6 +15,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
+
+#include <algorithm>
+#include <functional>
 
 namespace corvane {
 
@@ -24,6 +28,7 @@ namespace {
 
 std::optional<QString> idiomaSustituto;
 bool cargarAlInicio = true;
+bool primerIdioma = false; // while CargarIdiomaInicial runs
 
 const QString kGeneral = QStringLiteral("GENERAL");
 const QString kClaveIdioma = QStringLiteral("Idioma");
@@ -58,6 +63,32 @@ std::pair<QString, QString> PartirEnlace(const QString& valor) {
     const qsizetype almohadilla = valor.indexOf(QLatin1Char('#'));
     if (almohadilla < 0) return {valor, QString()};
     return {valor.left(almohadilla), valor.mid(almohadilla + 1)};
+}
+
+// A key of a section the program reads: the number's own text, from 1 to `maximo`.
+bool EsClaveNumerica(const QString& clave, int maximo) {
+    bool ok = false;
+    const int n = clave.toInt(&ok);
+    return ok && n >= 1 && n <= maximo && clave == QString::number(n);
+}
+
+bool TieneValor(const QString& ruta, const QString& seccion,
+                const std::function<bool(const QString&)>& esClave) {
+    const auto entradas = ArchivoPerfil::LeerSeccion(ruta, seccion);
+    return std::any_of(entradas.begin(), entradas.end(), [&](const ArchivoPerfil::Entrada& e) {
+        return !e.valor.isEmpty() && esClave(ArchivoPerfil::ClaveNormalizada(e.clave));
+    });
+}
+
+// Several files may name the same language, or one the program carries: those carry their file's name too.
+void PonerTitulos(QList<ArchivoIdioma>& idiomas) {
+    QHash<QString, int> usos{{IdiomaEspanol.toLower(), 1}, {IdiomaIngles.toLower(), 1}};
+    for (const ArchivoIdioma& idioma : idiomas)
+        ++usos[idioma.titulo.toLower()];
+    for (ArchivoIdioma& idioma : idiomas)
+        if (usos.value(idioma.titulo.toLower()) > 1)
+            idioma.titulo +=
+                QStringLiteral(" (") + idioma.ruta.section(QLatin1Char('/'), -1) + QLatin1Char(')');
 }
 
 QString BuscarBandera(const QDir& carpeta, const QStringList& gifs, const QString& nombre) {
@@ -127,11 +158,44 @@ QList<ArchivoIdioma> ListarIdiomas() {
         idioma.ruta = CarpetaIdiomas + archivo.fileName();
         idioma.bandera = BuscarBandera(carpeta, gifs, idioma.nombre);
         if (!idioma.bandera.isEmpty()) idioma.posicionBandera = banderas++;
-        idioma.credito = LeerIni(idioma.ruta, QStringLiteral("LANGUAGE"), QStringLiteral("2"), QString(),
-                                 static_cast<qint16>(LongitudValor));
+        const auto cabecera = [&idioma](const char* clave) {
+            return LeerIni(idioma.ruta, QStringLiteral("LANGUAGE"), QLatin1String(clave), QString(),
+                           static_cast<qint16>(LongitudValor));
+        };
+        idioma.credito = cabecera("2");
+        idioma.titulo = cabecera("1").simplified();
+        if (idioma.titulo.isEmpty()) idioma.titulo = idioma.nombre;
         idiomas.append(idioma);
     }
+    PonerTitulos(idiomas);
     return idiomas;
+}
+
+bool EsArchivoIdioma(const QString& ruta) {
+    const auto numerica = [](int maximo) {
+        return [maximo](const QString& c) { return EsClaveNumerica(c, maximo); };
+    };
+    return TieneValor(ruta, QStringLiteral("STRINGS"), numerica(NumeroTextos)) ||
+           TieneValor(ruta, QStringLiteral("ELEMENTS"), numerica(NumeroElementos)) ||
+           TieneValor(ruta, QStringLiteral("LANGUAGE"),
+                      numerica(static_cast<int>(CabeceraIdioma.size()) - 1)) ||
+           TieneValor(ruta, QStringLiteral("UNITS"), numerica(2)) ||
+           TieneValor(ruta, QStringLiteral("INTERNET"), [](const QString& c) {
+               return c == QLatin1String("item1") || c == QLatin1String("item@");
+           });
+}
+
+QString AvisoIdiomaRechazado(const QString& ruta, bool alArrancar) {
+    const QString archivo = QDir::toNativeSeparators(ruta);
+    const QString rechazo =
+        TextoPropio("«%1» no es un archivo de idioma: no se encuentra en él ningún texto de idioma.",
+                    "“%1” is not a language file: no language text can be found in it.")
+            .arg(archivo);
+    const QString despues =
+        alArrancar
+            ? TextoPropio("Corvane usa sus propios textos en español.", "Corvane uses its own English texts.")
+            : TextoPropio("El idioma no ha cambiado.", "The language has not changed.");
+    return rechazo + QLatin1Char(' ') + despues;
 }
 
 QString CodigoIdiomaSistema() {
@@ -151,43 +215,89 @@ bool EligeEspanol(const QString& codigo) {
            codigo == QLatin1String("ES");
 }
 
-void CambiarIdioma(const QString& ruta) {
-    VentanasIdioma* ventanas = VentanasDeIdioma();
-    const auto enSplash = [ventanas](int porcentaje) {
-        return ventanas && ventanas->UltimoPorcentaje() == porcentaje;
-    };
-    const auto ponerSplash = [ventanas](int porcentaje) {
-        if (ventanas) ventanas->RefreshBar(porcentaje);
-    };
+namespace {
 
+// The switch's splash steps, given by the bar's last percentage.
+struct Splash {
+    VentanasIdioma* ventanas = VentanasDeIdioma();
+    bool En(int porcentaje) const { return ventanas && ventanas->UltimoPorcentaje() == porcentaje; }
+    void Poner(int porcentaje) const {
+        if (ventanas) ventanas->RefreshBar(porcentaje);
+    }
+};
+
+void CargarInterno(const QString& nombre, const Splash& splash) {
+    if (nombre == IdiomaEspanol)
+        CargarTextosEspanol();
+    else
+        CargarTextosIngles();
+    if (splash.En(20)) splash.Poner(35);
+    if (splash.En(35)) splash.Poner(50);
+}
+
+QString InternoDelSistema() {
+    return EligeEspanol(CodigoIdiomaSistema()) ? IdiomaEspanol : IdiomaIngles;
+}
+
+// After the tables are filled: the texts into every window, then the credits, with the splash's steps.
+void LlevarAVentanas(const Splash& splash) {
+    splash.Poner(splash.En(50) ? 75 : 65);
+    if (splash.ventanas) splash.ventanas->AplicarTextos();
+    splash.Poner(splash.En(75) ? 85 : 70);
+    if (splash.ventanas) splash.ventanas->AplicarCreditos();
+    if (splash.En(85)) {
+        splash.Poner(100);
+        splash.ventanas->OcultarSplash();
+    }
+}
+
+} // namespace
+
+void CambiarIdioma(const QString& ruta) {
+    const Splash splash;
     const bool existe = ExisteArchivo(ruta);
+    if (existe && !CargandoIdioma && !EsArchivoIdioma(ruta)) {
+        // Reading it would blank every text: the language the user had stays.
+        const bool alArrancar = primerIdioma || IdiomaActual.isEmpty();
+        if (alArrancar) {
+            CargarInterno(InternoDelSistema(), splash);
+            LlevarAVentanas(splash);
+        }
+        if (splash.ventanas) splash.ventanas->IdiomaRechazado(ruta, alArrancar);
+        return;
+    }
     if (existe && !CargandoIdioma) {
         CargandoIdioma = true;
         LeerArchivoIdioma(ruta);
         CargandoIdioma = false;
         IdiomaActual = ruta.mid(ruta.lastIndexOf(QLatin1Char('/')) + 1);
         if (cargarAlInicio) EscribirIni(ArchivoOpciones, kGeneral, kClaveIdioma, IdiomaActual);
-        if (enSplash(20)) ponerSplash(35);
+        if (splash.En(20)) splash.Poner(35);
         CargarEnlacesInternet(ruta);
-        if (enSplash(35)) ponerSplash(50);
+        if (splash.En(35)) splash.Poner(50);
     } else if (!existe) {
-        if (EligeEspanol(CodigoIdiomaSistema()))
-            CargarTextosEspanol();
-        else
-            CargarTextosIngles();
-        if (enSplash(20)) ponerSplash(35);
-        if (enSplash(35)) ponerSplash(50);
+        CargarInterno(InternoDelSistema(), splash);
     }
     if (CargandoIdioma) return;
+    LlevarAVentanas(splash);
+}
 
-    ponerSplash(enSplash(50) ? 75 : 65);
-    if (ventanas) ventanas->AplicarTextos();
-    ponerSplash(enSplash(75) ? 85 : 70);
-    if (ventanas) ventanas->AplicarCreditos();
-    if (enSplash(85)) {
-        ponerSplash(100);
-        ventanas->OcultarSplash();
-    }
+void CambiarIdiomaInterno(const QString& nombre) {
+    const Splash splash;
+    CargarInterno(nombre, splash);
+    if (cargarAlInicio) EscribirIni(ArchivoOpciones, kGeneral, kClaveIdioma, IdiomaActual);
+    if (CargandoIdioma) return;
+    LlevarAVentanas(splash);
+}
+
+void CargarIdiomaInicial() {
+    const QString valor = LeerIni(ArchivoOpciones, kGeneral, kClaveIdioma, QString(), 255);
+    primerIdioma = true;
+    if (valor == IdiomaEspanol || valor == IdiomaIngles)
+        CambiarIdiomaInterno(valor);
+    else
+        CambiarIdioma(RutaIdiomaInicial());
+    primerIdioma = false;
 }
 
 QString RutaIdiomaInicial() {

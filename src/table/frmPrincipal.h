@@ -8,6 +8,7 @@
 #include <array>
 
 class QAction;
+class QActionGroup;
 class QComboBox;
 class QMenu;
 
@@ -23,7 +24,8 @@ struct ArchivoIdioma;
 //
 // Controls that other code finds by name: the cells are QLabels named "lbl" with their atomic number in the
 // property "Indice"; the menu entries are QActions named as in EtiquetarMenus; language and Internet entries
-// carry their index in "Indice" and their file path or address in QAction::data().
+// carry their index in "Indice" and their file path or address in QAction::data(); the entries of the
+// built-in languages are named "mnuIdiomasInterno" and carry the language's name in QAction::data().
 class frmPrincipal : public QMainWindow {
     Q_OBJECT
 
@@ -52,9 +54,13 @@ public:
     QString ArgumentoFiltro() const;
 
     // Language side: the flag (when the file has one) and the menu entry of one discovered language file.
+    // A flag picture that cannot be read shows the language's name instead.
     void AgregarIdioma(const ArchivoIdioma& archivo);
-    // The marker behind the first flag whose tool tip is `nombre`, or hidden when none is.
+    // The marker behind the first flag of the language file whose display name is `nombre`, or hidden when
+    // none is.
     void MarcarBanderaDe(const QString& nombre);
+    // Ticks the language menu's entry of IdiomaActual (a built-in language or a file), or none.
+    void MarcarIdiomaActual();
     // The Internet menu mirrors the language's entries: all but entry 0 removed, entry `indice` made or set.
     void BorrarEnlacesInternet();
     void AgregarEnlaceInternet(int indice, const QString& titulo, const QString& direccion);
@@ -112,6 +118,7 @@ private:
     void Salir();
     void PulsarBandera(QLabel* bandera);
     void ElegirIdioma(QAction* entrada);
+    QAction* EntradaIdioma(const char* nombre, const QString& titulo, const QString& dato);
     void AbrirEnlace(QAction* entrada);
     void AbrirAyuda();
 
@@ -140,6 +147,9 @@ private:
     QMenu* mnuInternet_ = nullptr;
     QAction* mnuIdiomasCargarAlInicio_ = nullptr;
     QAction* mnuIdiomasNoCargarAlInicio_ = nullptr;
+    QActionGroup* grupoIdiomas_ = nullptr;
+    QAction* separadorArchivos_ = nullptr; // before the entries of language files
+    int siguienteBandera_ = 0;             // left edge of the next flag, in pixels
     QAction* mnuInternetSugerir_ = nullptr;
     QAction* separadorInternet_ = nullptr;
     bool PrimeraPintura_ = false;

@@ -7,6 +7,7 @@
 #include "framework/modBotones.h"
 #include "framework/modComandos.h"
 #include "framework/modEnlaces.h"
+#include "framework/modFuentes.h"
 #include "framework/modGanchos.h"
 #include "framework/modNombresAccesibles.h"
 #include "framework/modRecursos.h"
@@ -18,6 +19,8 @@
 #include "table/modVentanasIdioma.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -33,6 +36,27 @@ QAction* Entrada(QMenu* menu, const char* nombre, const char* diseno) {
     QAction* a = menu->addAction(QString::fromUtf8(diseno));
     a->setObjectName(QString::fromLatin1(nombre));
     return a;
+}
+
+// A name shown as it is: a "&" in it would mark a mnemonic.
+QString SinMarcas(const QString& texto) {
+    return QString(texto).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// A flag whose picture cannot be read shows the language's name, on a button as wide as the name needs.
+void PonerNombreEnBandera(QLabel* bandera, const QString& titulo) {
+    bandera->setPixmap({});
+    bandera->setText(titulo);
+    bandera->setAlignment(Qt::AlignCenter);
+    bandera->setFrameShape(QFrame::Box);
+    bandera->setAutoFillBackground(true);
+    QPalette paleta = bandera->palette();
+    paleta.setColor(QPalette::Window, Qt::white);
+    paleta.setColor(QPalette::WindowText, Qt::black);
+    bandera->setPalette(paleta);
+    bandera->setFont(FuenteSansSerif(8.25));
+    const int ancho = QFontMetrics(bandera->font()).horizontalAdvance(titulo) + Px(120);
+    bandera->resize(std::max(bandera->width(), ancho), bandera->height());
 }
 
 QMenu* Submenu(QWidget* padre, const char* nombre, const char* diseno) {
@@ -110,9 +134,27 @@ void frmPrincipal::CrearMenuIdiomas() {
         marcar();
     });
     mnuIdiomas_->addSeparator();
-    QAction* primera = Entrada(mnuIdiomas_, "mnuIdiomasLista", "...");
+    // The built-in languages by their own names, then one entry per language file; the current one ticked.
+    grupoIdiomas_ = new QActionGroup(this);
+    grupoIdiomas_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (const QString& interno : {IdiomaEspanol, IdiomaIngles})
+        EntradaIdioma("mnuIdiomasInterno", interno, interno);
+    separadorArchivos_ = mnuIdiomas_->addSeparator();
+    QAction* primera = EntradaIdioma("mnuIdiomasLista", QStringLiteral("..."), QString());
     primera->setProperty("Indice", 0);
-    connect(primera, &QAction::triggered, this, [this, primera] { ElegirIdioma(primera); });
+    // Until a language file fills it, "..." would only repeat the built-in entries.
+    primera->setVisible(false);
+    separadorArchivos_->setVisible(false);
+}
+
+QAction* frmPrincipal::EntradaIdioma(const char* nombre, const QString& titulo, const QString& dato) {
+    QAction* entrada = mnuIdiomas_->addAction(titulo);
+    entrada->setObjectName(QLatin1String(nombre));
+    entrada->setData(dato);
+    entrada->setCheckable(true);
+    grupoIdiomas_->addAction(entrada);
+    connect(entrada, &QAction::triggered, this, [this, entrada] { ElegirIdioma(entrada); });
+    return entrada;
 }
 
 void frmPrincipal::CrearMenuInternet() {
@@ -192,12 +234,18 @@ void frmPrincipal::AgregarIdioma(const ArchivoIdioma& archivo) {
             bandera->setCursor(cero->cursor());
             bandera->installEventFilter(this);
         }
-        const int ancho = Bandera(0)->width();
-        bandera->setGeometry(ancho * archivo.posicionBandera, Px(kArribaBandera), ancho, Px(kAltoBandera));
-        bandera->setPixmap(QPixmap(archivo.bandera)); // an unreadable picture leaves an empty button
+        if (archivo.posicionBandera == 0) siguienteBandera_ = 0;
+        bandera->setGeometry(siguienteBandera_, Px(kArribaBandera), Px(kAnchoBandera), Px(kAltoBandera));
+        const QPixmap dibujo(archivo.bandera);
+        if (dibujo.isNull())
+            PonerNombreEnBandera(bandera, archivo.titulo);
+        else
+            bandera->setPixmap(dibujo);
+        siguienteBandera_ = bandera->geometry().right() + 1;
         bandera->setProperty("Tag", archivo.ruta);
-        bandera->setToolTip(archivo.nombre);
-        NombrarPropio(bandera, "Idioma %1", "Language %1", archivo.nombre);
+        bandera->setProperty("Nombre", archivo.nombre);
+        bandera->setToolTip(archivo.titulo);
+        NombrarPropio(bandera, "Idioma %1", "Language %1", archivo.titulo);
         bandera->show();
     }
 
@@ -207,12 +255,14 @@ void frmPrincipal::AgregarIdioma(const ArchivoIdioma& archivo) {
             a->property("Indice").toInt() == archivo.numero)
             entrada = a;
     if (!entrada) {
-        entrada = Entrada(mnuIdiomas_, "mnuIdiomasLista", "");
+        entrada = EntradaIdioma("mnuIdiomasLista", QString(), QString());
         entrada->setProperty("Indice", archivo.numero);
-        connect(entrada, &QAction::triggered, this, [this, entrada] { ElegirIdioma(entrada); });
     }
-    entrada->setText(archivo.nombre);
+    entrada->setText(SinMarcas(archivo.titulo));
     entrada->setData(archivo.ruta);
+    entrada->setProperty("Nombre", archivo.nombre);
+    entrada->setVisible(true);
+    separadorArchivos_->setVisible(true);
 }
 
 void frmPrincipal::MarcarBanderaDe(const QString& nombre) {
@@ -221,8 +271,8 @@ void frmPrincipal::MarcarBanderaDe(const QString& nombre) {
         return a->property("Indice").toInt() < b->property("Indice").toInt();
     });
     for (QLabel* b : banderas) {
-        if (b->toolTip() != nombre) continue;
-        shpIdiomaCursor_->move(b->x(), 0);
+        if (!b->property("Nombre").isValid() || b->property("Nombre").toString() != nombre) continue;
+        shpIdiomaCursor_->setGeometry(b->x(), 0, b->width() + Px(610) - Px(kAnchoBandera), Px(485));
         shpIdiomaCursor_->show();
         shpIdiomaCursor_->lower();
         return;
@@ -230,14 +280,26 @@ void frmPrincipal::MarcarBanderaDe(const QString& nombre) {
     shpIdiomaCursor_->hide();
 }
 
+void frmPrincipal::MarcarIdiomaActual() {
+    for (QAction* a : grupoIdiomas_->actions()) {
+        const QString dato = a->data().toString();
+        const bool interno = a->objectName() == QLatin1String("mnuIdiomasInterno");
+        const bool actual = !dato.isEmpty() && (interno ? dato : QFileInfo(dato).fileName()) == IdiomaActual;
+        a->setChecked(actual);
+    }
+}
+
 void frmPrincipal::PulsarBandera(QLabel* bandera) {
-    MarcarBandera(bandera->toolTip());
+    MarcarBandera(bandera->property("Nombre").toString());
     CambiarIdioma(bandera->property("Tag").toString());
 }
 
 void frmPrincipal::ElegirIdioma(QAction* entrada) {
-    MarcarBandera(entrada->text());
-    CambiarIdioma(entrada->data().toString());
+    MarcarBandera(entrada->property("Nombre").toString());
+    if (entrada->objectName() == QLatin1String("mnuIdiomasInterno"))
+        CambiarIdiomaInterno(entrada->data().toString());
+    else
+        CambiarIdioma(entrada->data().toString());
 }
 
 void frmPrincipal::BorrarEnlacesInternet() {

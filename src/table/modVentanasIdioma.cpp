@@ -10,8 +10,10 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QMessageBox>
 
 #include <cmath>
+#include <utility>
 
 namespace corvane {
 
@@ -27,6 +29,20 @@ frmCargando* Splash() {
 template <typename T> T* ControlAcercaDe(const char* nombre) {
     QWidget* acerca = Ventanas().frmAcercaDe;
     return acerca ? acerca->findChild<T*>(QLatin1String(nombre)) : nullptr;
+}
+
+// Messages about files refused at start-up wait for the first window.
+QStringList& AvisosPendientes() {
+    static QStringList avisos;
+    return avisos;
+}
+
+// The window a message belongs to: the one the user has in front, else the main window.
+QWidget* DuenoDeAvisos() {
+    if (QWidget* activa = QApplication::activeWindow()) return activa;
+    const RegistroVentanas& r = Ventanas();
+    if (r.frmCalculadora && r.frmCalculadora->isVisible()) return r.frmCalculadora;
+    return r.frmPrincipal;
 }
 
 // The splash and the main window's menus, as the language subsystem sees them.
@@ -45,6 +61,20 @@ public:
     }
     void AplicarTextos() override { corvane::AplicarTextos(); }
     void AplicarCreditos() override { corvane::AplicarCreditos(); }
+    void IdiomaRechazado(const QString& ruta, bool alArrancar) override {
+        const QString aviso = AvisoIdiomaRechazado(ruta, alArrancar);
+        if (alArrancar) {
+            AvisosPendientes() << aviso;
+            return;
+        }
+        // A click on a flag or an entry has shown the splash and marked that language.
+        if (frmCargando* splash = Splash()) splash->hide();
+        if (frmPrincipal* p = Principal()) {
+            p->MarcarBanderaDe(NombreBanderaActual());
+            p->MarcarIdiomaActual();
+        }
+        QMessageBox::warning(DuenoDeAvisos(), QStringLiteral("Corvane"), aviso);
+    }
     void BorrarEnlacesInternet() override {
         if (frmPrincipal* p = Principal()) p->BorrarEnlacesInternet();
     }
@@ -65,6 +95,7 @@ void AplicarCreditos() {
     if (frmPrincipal* p = Principal()) {
         p->RefrescarNombreDatos();
         p->Traductor()->setText(CreditoTraductor());
+        p->MarcarIdiomaActual();
     }
     if (auto* postal = ControlAcercaDe<QLabel>("lblPostcardware")) postal->setText(CabeceraIdioma[4]);
 }
@@ -87,6 +118,13 @@ void MostrarIdiomas() {
         if (traductores) traductores->addItem(archivo.LineaTraductores());
     }
     if (traductores) traductores->sortItems();
+    if (p) p->MarcarIdiomaActual();
+}
+
+void MostrarAvisosIdioma() {
+    const QStringList avisos = std::exchange(AvisosPendientes(), {});
+    for (const QString& aviso : avisos)
+        QMessageBox::warning(DuenoDeAvisos(), QStringLiteral("Corvane"), aviso);
 }
 
 void InstalarVentanasIdioma() {

@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QValidator>
 
 namespace corvane {
 
@@ -48,6 +49,25 @@ constexpr struct {
     {"lneAbajo", "lblAbajo", 3480, 3360},
 };
 
+// The box takes numbers and, while they are typed, "", "+" and "-"; anything else is refused as it is
+// typed, pasted or dropped. Leaving the box with a half-typed text puts the temperature back.
+class ValidadorTemperatura : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& texto, int&) const override {
+        switch (ValidarTextoTemperatura(texto)) {
+        case ValidezTemperatura::Numero:
+            return Acceptable;
+        case ValidezTemperatura::AMedias:
+            return Intermediate;
+        case ValidezTemperatura::Rechazada:
+            break;
+        }
+        return Invalid;
+    }
+    void fixup(QString& texto) const override { texto = TemperaturaActual; }
+};
+
 } // namespace
 
 frmTemperatura::frmTemperatura(QWidget* padre) : QWidget(padre, BanderasVentanaHerramienta()) {
@@ -65,6 +85,8 @@ frmTemperatura::frmTemperatura(QWidget* padre) : QWidget(padre, BanderasVentanaH
     txtTemperatura_->setAlignment(Qt::AlignCenter);
     txtTemperatura_->setFont(grande);
     txtTemperatura_->installEventFilter(this);
+    txtTemperatura_->setValidator(new ValidadorTemperatura(txtTemperatura_));
+    connect(txtTemperatura_, &QLineEdit::inputRejected, this, [] { QApplication::beep(); });
     lblGrados_ = CrearRotulo(this, QStringLiteral("lblGrados"), PxRect(1300, 3750, 840, 375), grande);
     CrearUnidades();
 
@@ -123,7 +145,7 @@ void frmTemperatura::CrearUnidades() {
     fraUnidades_->setFont(FuenteSansSerif());
     PonerNumeroTexto(fraUnidades_, 66);
     const auto opcion = [&](const char* nombre, const QString& unidad, int arriba) {
-        auto* o = new QRadioButton(unidad, fraUnidades_);
+        auto* o = new QRadioButton(UnidadMostrada(unidad), fraUnidades_);
         o->setObjectName(QLatin1String(nombre));
         o->setGeometry(PxRect(360, arriba, 735, 375));
         connect(o, &QRadioButton::toggled, this, [unidad](bool elegida) {
@@ -171,14 +193,17 @@ void frmTemperatura::PonerTexto(const QString& texto) {
         txtTemperatura_->setText(texto);
 }
 
-// The change rule: a number beyond the scale becomes its limit (which runs the rule again); otherwise it is
-// the temperature, and the thermometer and the table follow it.
+// The change rule: a number beyond the scale becomes its limit, one not written as a whole number becomes
+// one (either runs the rule again); a whole number is the temperature, and the thermometer and the table
+// follow it; a half-typed text changes nothing.
 void frmTemperatura::CambioTexto() {
     if (Arrastrando) return;
-    if (const auto limite = AplicarTextoTemperatura(txtTemperatura_->text())) {
-        txtTemperatura_->setText(*limite);
+    const CambioTemperatura cambio = AplicarTextoTemperatura(txtTemperatura_->text());
+    if (cambio.tipo == CambioTemperatura::Reemplazar) {
+        txtTemperatura_->setText(cambio.reemplazo);
         return;
     }
+    if (cambio.tipo == CambioTemperatura::Ignorada) return;
     DibujarColumna(TemperaturaActual);
     RefrescarEstadosTabla();
 }

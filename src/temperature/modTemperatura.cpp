@@ -41,7 +41,7 @@ void ConvertirTemperatura(const QString& desde, const QString& hacia, QString& v
 
 AspectoTermometro AspectoActual() {
     AspectoTermometro aspecto;
-    aspecto.unidad = UnidadActual;
+    aspecto.unidad = UnidadMostrada();
     aspecto.largoTexto = UnidadActual == UnidadFahrenheit ? 5 : 4;
     aspecto.altoBorde = UnidadActual == UnidadKelvin ? 3000 : 3135;
     const double maximo = LeerDoble(TemperaturaMaxima).value_or(0);

@@ -23,7 +23,7 @@ void ConvertirTemperatura(const QString& desde, const QString& hacia, QString& v
 
 // What the temperature window shows for the current unit and limits.
 struct AspectoTermometro {
-    QString unidad;                // the unit label
+    QString unidad;                // the unit label, as shown (" K" in kelvin)
     int largoTexto = 4;            // characters the text box takes: 5 in Fahrenheit, 4 otherwise
     int altoBorde = 3135;          // height of the thermometer's bore: 3000 in kelvin
     std::array<QString, 4> escala; // scale labels from the top: maximum, 2/3 and 1/3 of it rounded, "0"

@@ -121,14 +121,15 @@ TEST_F(VentanasEnlazadas, LaUnidadLlegaATodasLasVentanas) {
     ASSERT_EQ(UnidadActual, UnidadKelvin);
 
     EXPECT_FALSE(TieneMagenta(Grafica()->Imagen().toImage()));
-    EXPECT_EQ(Valor(Propiedad::Ebullicion), "20  K");
-    EXPECT_EQ(Hoja()->Unidad()->text(), "In   K");
+    EXPECT_EQ(Valor(Propiedad::Ebullicion), "20 K");
+    EXPECT_EQ(Hoja()->Unidad()->text(), "In  K");
     EXPECT_EQ(Hoja()->Elementos()->item(0)->text(), "[4] Helium");
     EXPECT_EQ(Hoja()->ElementoMostrado(), 1) << "the element shown stays";
-    EXPECT_EQ(selector->lblUnidad()->text(), "In   K");
+    EXPECT_EQ(selector->lblUnidad()->text(), "In  K");
     EXPECT_EQ(selector->lstElementos()->item(0)->text(), "[4] Helium");
     EXPECT_EQ(selector->lstElementos()->currentItem()->text(), "[20] Hydrogen") << "the chosen element stays";
-    EXPECT_TRUE(Principal()->DatosEbullicion()->text().endsWith("  K"));
+    const QString ebullicion = Principal()->DatosEbullicion()->text();
+    EXPECT_TRUE(ebullicion.endsWith(" K") && !ebullicion.endsWith("  K")) << ebullicion.toStdString();
 }
 
 // A language switch hides the sheet and the graph; shown again, the sheet ranks in the new language.

@@ -24,6 +24,10 @@ public:
     void OcultarSplash() override { pasos << QStringLiteral("ocultar"); }
     void AplicarTextos() override { pasos << QStringLiteral("textos:") + Texto(26); }
     void AplicarCreditos() override { pasos << QStringLiteral("creditos"); }
+    void IdiomaRechazado(const QString& ruta, bool alArrancar) override {
+        pasos << QStringLiteral("rechazado:") + ruta.section(QLatin1Char('/'), -1) +
+                     (alArrancar ? QStringLiteral(":arranque") : QString());
+    }
     void BorrarEnlacesInternet() override { pasos << QStringLiteral("borrar"); }
     void AgregarEnlaceInternet(int indice, const QString& titulo, const QString&) override {
         pasos << QStringLiteral("enlace%1:%2").arg(indice).arg(titulo);

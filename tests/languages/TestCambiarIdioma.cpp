@@ -147,6 +147,38 @@ TEST_F(CambiarIdiomaPrueba, CargarAlInicioGuardaElIdioma) {
     EXPECT_EQ(IdiomaGuardado(), "a.b.ini");
 }
 
+// A built-in language chosen by its name switches as a file does (the splash's steps of a menu switch) and,
+// while "Cargar al inicio" is ticked, is stored by its name: the next start loads it whatever the system's
+// language.
+TEST_F(CambiarIdiomaPrueba, ElIdiomaInternoElegidoVuelveAlArrancar) {
+    {
+        prueba::RegistroVentanas ventanas(20);
+        CambiarIdiomaInterno(IdiomaEspanol);
+        EXPECT_EQ(SinEnlaces(ventanas.pasos).mid(2),
+                  (QStringList{"35", "50", "75", "textos:Volver", "85", "creditos", "100", "ocultar"}));
+    }
+    EXPECT_EQ(IdiomaActual, QString::fromUtf8("Español"));
+    EXPECT_EQ(IdiomaGuardado(), QString::fromUtf8("Español"));
+
+    CargarTextosIngles();
+    IdiomaActual.clear();
+    CargarIdiomaInicial();
+    EXPECT_EQ(IdiomaActual, QString::fromUtf8("Español")) << "the system speaks English";
+    EXPECT_EQ(Texto(26), "Volver");
+
+    CambiarIdioma(Instalar(QStringLiteral("a.b.ini")));
+    IdiomaActual.clear();
+    CargarIdiomaInicial();
+    EXPECT_EQ(IdiomaActual, "a.b.ini");
+
+    ElegirNoCargarAlInicio();
+    CambiarIdiomaInterno(IdiomaIngles);
+    EXPECT_EQ(IdiomaGuardado(), "");
+    IdiomaActual.clear();
+    CargarIdiomaInicial();
+    EXPECT_EQ(IdiomaActual, "English");
+}
+
 TEST_F(CambiarIdiomaPrueba, ElCreditoDelAutorNoSeMuestra) {
     CabeceraIdioma[2] = QStringLiteral("Traducido por Quillmara");
     EXPECT_EQ(CreditoTraductor(), "");

@@ -109,7 +109,7 @@ TEST_P(Temperatura, LosLimitesNoDerivanEnNingunOrden) {
         EXPECT_EQ(TemperaturaMaxima, l.maximo);
         EXPECT_EQ(IntervaloTemperatura, l.intervalo);
         const AspectoTermometro& a = vista.aspectos.back();
-        EXPECT_EQ(a.unidad, l.unidad);
+        EXPECT_EQ(a.unidad, UnidadMostrada(l.unidad));
         EXPECT_EQ(a.largoTexto, l.largoTexto);
         EXPECT_EQ(a.altoBorde, l.altoBorde);
         EXPECT_EQ(a.escala, l.escala);

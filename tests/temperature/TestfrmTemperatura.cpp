@@ -90,7 +90,7 @@ protected:
 };
 
 // A typed number beyond the scale becomes its limit; the box takes 5 characters in Fahrenheit, 4 otherwise;
-// other characters are dropped.
+// other characters are dropped, and so is a sign that would leave no number.
 struct CasoTecleo {
     const char* nombre;
     QString unidad;
@@ -105,6 +105,9 @@ const CasoTecleo kTecleos[] = {
     {"CuatroEnCelsius", UnidadCelsius, "12345", "1234"},
     {"LetrasFuera", UnidadCelsius, "2a9", "29"},
     {"IntroFuera", UnidadCelsius, "3\r", "3"},
+    {"DosSignos", UnidadCelsius, "--10", "-10"},
+    {"SignoEntreCifras", UnidadCelsius, "5-3", "53"},
+    {"SignoAlFinal", UnidadKelvin, "100-", "100"},
 };
 
 class Tecleo : public Temperatura, public testing::WithParamInterface<CasoTecleo> {};
@@ -123,24 +126,50 @@ TEST_P(Tecleo, QuedaEnLaEscala) {
 INSTANTIATE_TEST_SUITE_P(Casos, Tecleo, testing::ValuesIn(kTecleos),
                          [](const testing::TestParamInfo<CasoTecleo>& info) { return info.param.nombre; });
 
-// Pasted text goes through the same rule: "1e5" is above the scale; a long text is cut to the box's length;
-// a text that is no number (or none) leaves the thermometer as it was.
+// Pasted text goes through the same rule: "1e5" is above the scale, a decimal becomes whole degrees, a long
+// text is cut to the box's length; a text that is no number is refused and the box keeps the temperature.
 TEST_F(Temperatura, TextoPegado) {
     Pegar("1e5");
     EXPECT_EQ(Caja()->text(), "6000");
     Pegar(QString(10000, QLatin1Char('9')));
     EXPECT_EQ(Caja()->text(), "6000");
+    Pegar("12" + SeparadorDecimal + "5");
+    EXPECT_EQ(Caja()->text(), "12");
     Teclear("29");
     const QRect columna = ventana->Mercurio()->geometry();
-    Pegar("abcd");
-    EXPECT_EQ(TemperaturaActual, "abcd");
+    for (const char* pegado : {"abcd", "--10", "5-3"}) {
+        Pegar(pegado);
+        EXPECT_EQ(Caja()->text(), "29") << pegado;
+        EXPECT_EQ(TemperaturaActual, "29") << pegado;
+    }
     EXPECT_EQ(ventana->Mercurio()->geometry(), columna);
+}
+
+// "-" and "" can stand in the box while typing, but are no temperature: the thermometer and the table keep
+// the last one, the box takes it back when it loses the focus, and a unit switch converts it.
+TEST_F(Temperatura, TextoAMediasVuelveALaTemperatura) {
+    ventana->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+    Caja()->setFocus();
+    Teclear("40");
+    const QRect columna = ventana->Mercurio()->geometry();
+    const int antes = refrescos;
     Teclear("-");
-    EXPECT_EQ(TemperaturaActual, "-");
+    EXPECT_EQ(Caja()->text(), "-");
+    EXPECT_EQ(TemperaturaActual, "40");
     EXPECT_EQ(ventana->Mercurio()->geometry(), columna);
+    EXPECT_EQ(refrescos, antes);
+
+    ventana->OpcionCelsius()->setFocus();
+    EXPECT_EQ(Caja()->text(), "40");
+    EXPECT_EQ(TemperaturaActual, "40");
+
+    Caja()->setFocus();
     Teclear("");
-    EXPECT_EQ(TemperaturaActual, "");
-    EXPECT_EQ(ventana->Mercurio()->geometry(), columna);
+    Elegir(ventana->OpcionKelvin());
+    EXPECT_EQ(Caja()->text(), "313");
+    EXPECT_EQ(TemperaturaActual, "313");
+    EXPECT_EQ(ventana->Grados()->text(), " K");
 }
 
 // A press at the top of the bore reads the maximum, at its bottom the minimum (and hides the column); a drag
@@ -195,7 +224,8 @@ TEST_F(Temperatura, UnidadesYSuEscala) {
     for (const CasoUnidad& c : casos) {
         Elegir(Opcion(c.unidad));
         EXPECT_EQ(UnidadActual, c.unidad);
-        EXPECT_EQ(ventana->Grados()->text(), c.unidad);
+        EXPECT_EQ(ventana->Grados()->text(), UnidadMostrada(c.unidad));
+        EXPECT_EQ(Opcion(c.unidad)->text(), UnidadMostrada(c.unidad));
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(ventana->Escala(i)->text(), c.escala[i]) << c.unidad.toStdString() << i;
         EXPECT_EQ(ventana->Borde()->height(), c.altoBorde);

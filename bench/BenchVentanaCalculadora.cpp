@@ -1,7 +1,7 @@
 // The calculator window with a long log, on the offscreen platform, each figure including the list's layout
 // and paint. Targets: Enter on a line with 10,000 lines in the log at most 2 ms; loading a 10,000-line log
 // with recompute at most 0.5 s; a key typed into the input with a screenful of the longest lines a log may
-// hold (10,000 characters) at most 10 ms.
+// hold (10,000 characters) at most 10 ms; loading 1,000 such lines at most 0.5 s.
 #include "calculator/clsUniversal.h"
 #include "calculator/frmCalculadora.h"
 #include "calculator/modDialogosArchivo.h"
@@ -111,6 +111,27 @@ void TeclaConLineasLargas(benchmark::State& state) {
     state.counters["lineas"] = static_cast<double>(e.calculadora->Calculadora().Lineas().size());
 }
 BENCHMARK(TeclaConLineasLargas)->Unit(benchmark::kMillisecond)->Arg(100)->Arg(1000)->Arg(10000);
+
+// A log of 1,000 lines as long as a log's line may be, loaded as saved: the list measures every line.
+void CargarMilLineasLargas(benchmark::State& state) {
+    Entorno& e = Ventana();
+    e.Llenar(0);
+    const QString archivo = e.carpeta.path() + QStringLiteral("/muchas.kxo");
+    QFile muchas(archivo);
+    muchas.open(QIODevice::WriteOnly);
+    for (int i = 0; i < 1000; ++i)
+        muchas.write(QByteArray("1+").repeated(4997) + "1 = 1\r\n");
+    muchas.close();
+    const auto elegir = [archivo](QWidget*, const PeticionArchivo&) { return archivo; };
+    EstablecerServicioDialogos({elegir, elegir});
+    e.calculadora->FijarRecalcular(false);
+    for (auto _ : state) {
+        e.calculadora->CargarOperaciones();
+        QApplication::processEvents();
+    }
+    state.counters["lineas"] = static_cast<double>(e.calculadora->Calculadora().Lineas().size());
+}
+BENCHMARK(CargarMilLineasLargas)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 } // namespace corvane

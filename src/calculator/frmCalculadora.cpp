@@ -165,6 +165,30 @@ void frmCalculadora::LeerEntrada(bool aunSinFoco) {
     if (otroTexto) Refrescar(desde);
 }
 
+namespace {
+
+// Pixels. Laying out a long line costs far more than adding up the widths of its characters, which is near
+// enough for the list's extent: a log of long lines loaded in seconds, all spent measuring them.
+double AnchoLinea(const QFontMetricsF& medida, const QString& linea) {
+    constexpr qsizetype kLargoExacto = 256;
+    if (linea.size() <= kLargoExacto) return medida.horizontalAdvance(linea);
+    std::array<double, 128> ascii;
+    ascii.fill(-1);
+    double ancho = 0;
+    for (const QChar c : linea) {
+        if (c.unicode() >= ascii.size()) {
+            ancho += medida.horizontalAdvance(c);
+            continue;
+        }
+        double& a = ascii[c.unicode()];
+        if (a < 0) a = medida.horizontalAdvance(c);
+        ancho += a;
+    }
+    return ancho;
+}
+
+} // namespace
+
 // The width of each line from `desde` on, measured in the window's font, and the widest of all.
 void frmCalculadora::AjustarAnchoLista(int desde) {
     const QStringList& lineas = calc_.Lineas();
@@ -172,7 +196,7 @@ void frmCalculadora::AjustarAnchoLista(int desde) {
     desde = std::clamp(desde, 0, static_cast<int>(anchos_.size()));
     anchos_.resize(lineas.size());
     for (qsizetype i = desde; i < lineas.size(); ++i)
-        anchos_[i] = static_cast<int>(std::nearbyint(medida.horizontalAdvance(lineas[i]) * UnidadesPorPixel));
+        anchos_[i] = static_cast<int>(std::nearbyint(AnchoLinea(medida, lineas[i]) * UnidadesPorPixel));
     anchoMayor_ = 0;
     for (int ancho : anchos_)
         anchoMayor_ = std::max(anchoMayor_, ancho);

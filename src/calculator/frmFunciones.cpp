@@ -318,9 +318,10 @@ void frmFunciones::Eliminar() {
         almacen.RemoveFunction(nombre);
     // A key written twice in another case would bring the entry back at the next start.
     bool borrado = true;
-    for (int vez = 0; borrado && vez < 100 && ArchivoPerfil::Leer(almacen.ArchivoAlmacen(), seccion, nombre);
-         ++vez)
+    for (int vez = 0; vez < 100 && borrado; ++vez) {
+        if (!ArchivoPerfil::Leer(almacen.ArchivoAlmacen(), seccion, nombre)) break;
         borrado = almacen.DeleteFromFile(seccion, nombre);
+    }
     {
         const QSignalBlocker bloqueo(lstLista_);
         delete lstLista_->takeItem(fila);

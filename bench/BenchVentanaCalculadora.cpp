@@ -41,6 +41,21 @@ struct Entorno {
         }
         QApplication::processEvents();
     }
+    // A log file of `veces` lines "1+1+...+1 = 1" of `largo` characters, chosen in the dialogs from now on.
+    QString RegistroDeLineas(const char* nombre, int veces, int largo) {
+        const QString archivo = carpeta.path() + QLatin1Char('/') + QLatin1String(nombre);
+        QFile registro(archivo);
+        registro.open(QIODevice::WriteOnly);
+        for (int i = 0; i < veces; ++i)
+            registro.write(QByteArray("1+").repeated((largo - 5) / 2) + "1 = 1\r\n");
+        registro.close();
+        Elegir(archivo);
+        return archivo;
+    }
+    static void Elegir(const QString& archivo) {
+        const auto elegir = [archivo](QWidget*, const PeticionArchivo&) { return archivo; };
+        EstablecerServicioDialogos({elegir, elegir});
+    }
     void Intro() {
         QKeyEvent pulsada(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QApplication::sendEvent(calculadora->txtEntrada(), &pulsada);
@@ -74,8 +89,7 @@ void CargarDiezMilLineasRecalculando(benchmark::State& state) {
     e.Llenar(10000);
     const QString archivo = e.carpeta.path() + QStringLiteral("/diezmil.kxo");
     e.calculadora->Calculadora().GuardarOperaciones(archivo);
-    const auto elegir = [archivo](QWidget*, const PeticionArchivo&) { return archivo; };
-    EstablecerServicioDialogos({elegir, elegir});
+    Entorno::Elegir(archivo);
     e.calculadora->FijarRecalcular(true);
     for (auto _ : state) {
         e.calculadora->CargarOperaciones();
@@ -89,14 +103,7 @@ BENCHMARK(CargarDiezMilLineasRecalculando)->Unit(benchmark::kMillisecond)->Itera
 void TeclaConLineasLargas(benchmark::State& state) {
     Entorno& e = Ventana();
     e.Llenar(0);
-    const QString archivo = e.carpeta.path() + QStringLiteral("/largas.kxo");
-    QFile largas(archivo);
-    largas.open(QIODevice::WriteOnly);
-    for (int i = 0; i < 8; ++i)
-        largas.write(QByteArray("1+").repeated(state.range(0) / 2 - 3) + "1 = 1\r\n"); // one short of it
-    largas.close();
-    const auto elegir = [archivo](QWidget*, const PeticionArchivo&) { return archivo; };
-    EstablecerServicioDialogos({elegir, elegir});
+    e.RegistroDeLineas("largas.kxo", 8, static_cast<int>(state.range(0)));
     e.calculadora->FijarRecalcular(false);
     e.calculadora->CargarOperaciones();
     QApplication::processEvents();
@@ -116,14 +123,7 @@ BENCHMARK(TeclaConLineasLargas)->Unit(benchmark::kMillisecond)->Arg(100)->Arg(10
 void CargarMilLineasLargas(benchmark::State& state) {
     Entorno& e = Ventana();
     e.Llenar(0);
-    const QString archivo = e.carpeta.path() + QStringLiteral("/muchas.kxo");
-    QFile muchas(archivo);
-    muchas.open(QIODevice::WriteOnly);
-    for (int i = 0; i < 1000; ++i)
-        muchas.write(QByteArray("1+").repeated(4997) + "1 = 1\r\n");
-    muchas.close();
-    const auto elegir = [archivo](QWidget*, const PeticionArchivo&) { return archivo; };
-    EstablecerServicioDialogos({elegir, elegir});
+    e.RegistroDeLineas("muchas.kxo", 1000, 10000);
     e.calculadora->FijarRecalcular(false);
     for (auto _ : state) {
         e.calculadora->CargarOperaciones();

@@ -170,6 +170,16 @@ private:
     bool dejada_ = false;
 };
 
+// Shown (restored when minimised), brought forward and activated.
+void TraerAlFrente(QWidget* ventana) {
+    if (ventana->isMinimized())
+        ventana->showNormal();
+    else
+        ventana->show();
+    ventana->raise();
+    ventana->activateWindow();
+}
+
 SobreCalculadora& Elevadas() {
     static SobreCalculadora elevadas;
     return elevadas;
@@ -182,12 +192,7 @@ void MostrarSobreCalculadora(QWidget* ventana) {
     const frmCalculadora* calculadora = Calculadora();
     if (calculadora && calculadora->isVisible() && calculadora->mnuVerPrimerPlano()->isChecked())
         Elevadas().Elevar(ventana);
-    if (ventana->isMinimized())
-        ventana->showNormal();
-    else
-        ventana->show();
-    ventana->raise();
-    ventana->activateWindow();
+    TraerAlFrente(ventana);
 }
 
 void CambiarPrimerPlano(bool arriba) {
@@ -217,12 +222,7 @@ void AplicarOpcionesCalculadora() {
 void MostrarCalculadora() {
     frmCalculadora* calculadora = Calculadora();
     if (!calculadora) return;
-    if (calculadora->isMinimized())
-        calculadora->showNormal();
-    else
-        calculadora->show();
-    calculadora->raise();
-    calculadora->activateWindow();
+    TraerAlFrente(calculadora);
     MostrarEditor(LeerListaEditor());
     MostrarSelectorElementos(LeerBandera("Elementos", false));
 }

@@ -1,8 +1,8 @@
 #include "calculator/clsCalculadora.h"
 
+#include "calculator/TextoResultado.h"
 #include "calculator/modArchivoTexto.h"
 #include "calculator/modCaracteres.h"
-#include "core/TextoNumero.h"
 #include "core/modIni.h"
 #include "core/modValores.h"
 #include "languages/TextoPropio.h"
@@ -35,7 +35,7 @@ QString clsCalculadora::Espacios(const QString& medido) const {
 }
 
 QString clsCalculadora::LineaResultado(double valor) const {
-    const QString numero = TextoNumero(valor);
+    const QString numero = TextoResultado(valor);
     return Espacios(numero) + QStringLiteral("= ") + numero;
 }
 
@@ -62,7 +62,7 @@ void clsCalculadora::NuevaLineaEscritura() {
 }
 
 void clsCalculadora::ProcesarIgual() {
-    if (RecortarEspaciosIzquierda(entrada_.texto).isEmpty()) return;
+    if (RecortarBlancos(entrada_.texto).isEmpty()) return;
     const double valor = analizador_.ParseExpression(entrada_.texto);
     if (analizador_.errNumber != 0) {
         if (lineas_.size() % 2 == 1)

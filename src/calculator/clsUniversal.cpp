@@ -197,10 +197,11 @@ void clsUniversal::FijarAns(double valor) {
     errDescription = descripcion;
 }
 
-double clsUniversal::CallUserDefinedFunction(const QString& Name, double Argument) {
+double clsUniversal::CallUserDefinedFunction(const QString& Name, double Argument,
+                                             PresupuestoLinea* presupuesto) {
     QString cuerpo = funciones_.Item(Clave(Name));
     cuerpo.replace(QLatin1String("(x)"), QLatin1Char('(') + TextoNumeroCalculo(Argument) + QLatin1Char(')'));
-    clsAnalizador analizador(*this);
+    clsAnalizador analizador(*this, presupuesto);
     const double valor = analizador.ParseExpression(cuerpo);
     if (analizador.errNumber != 0) {
         errNumber = analizador.errNumber;

@@ -1,9 +1,9 @@
 #include "calculator/modCalculadoraTerminal.h"
 
+#include "calculator/TextoResultado.h"
 #include "calculator/clsAnalizador.h"
 #include "calculator/modCaracteres.h"
 #include "calculator/modConstantesIniciales.h"
-#include "core/TextoNumero.h"
 #include "core/modIni.h"
 #include "core/modValores.h"
 #include "languages/modIdiomas.h"
@@ -71,6 +71,10 @@ QString Ayuda() {
         "Exit status: 0 when every line was evaluated, 1 when some line failed, 2 for a usage error.\n");
 }
 
+QString ErrorDeUso(const QString& error) {
+    return QStringLiteral("corvane-calc: %1; try corvane-calc --help\n").arg(error);
+}
+
 namespace {
 
 void CargarIdioma(const QString& idioma) {
@@ -104,13 +108,13 @@ int Ejecutar(const Opciones& opciones, QTextStream& entrada, QTextStream& salida
     clsAnalizador analizador(almacen);
     bool fallo = false;
     const auto evaluar = [&](const QString& linea) {
-        if (RecortarEspacios(linea).isEmpty()) return;
+        if (RecortarBlancos(linea).isEmpty()) return;
         const double valor = analizador.ParseExpression(linea);
         if (analizador.errNumber != 0) {
             fallo = true;
             salida << linea << '\n' << analizador.errDescription << '\n';
         } else {
-            salida << analizador.strVisualizacionFinal << "\n= " << TextoNumero(valor) << '\n';
+            salida << analizador.strVisualizacionFinal << "\n= " << TextoResultado(valor) << '\n';
             almacen.FijarAns(valor);
         }
         if (alPaso) salida.flush();

@@ -15,7 +15,7 @@ struct Opciones {
     QString unidad;     // "deg", "rad", "gra", or "" for the calculator's setting
     QStringList lineas; // the lines given as arguments; none means standard input
     bool ayuda = false;
-    QString error; // a usage error, to be shown with the usage
+    QString error; // a usage error
 };
 
 // The arguments after the program's name. Anything that is not an option is a line, so "-5+3" is a line;
@@ -23,6 +23,9 @@ struct Opciones {
 Opciones LeerArgumentos(const QStringList& argumentos);
 
 QString Ayuda();
+
+// The one line that reports a usage error on standard error, pointing to --help.
+QString ErrorDeUso(const QString& error);
 
 // Evaluates the lines of `opciones`, or else every line of `entrada`, writing two lines for each: the line
 // as the calculator shows it (as typed when it failed), then "= " and the result, or the failure's message.

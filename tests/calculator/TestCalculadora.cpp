@@ -46,7 +46,7 @@ TEST_P(Calculadora, LineasDelRegistroTrasExitoFalloYCorreccion) {
     EXPECT_EQ(entorno.almacen.ValorConstante("ans"), 4);
 
     Evaluar("Ans*2x");
-    EXPECT_EQ(calc.Lineas().mid(2), QStringList({"ans*2*x", Resultado("40"), ""}));
+    EXPECT_EQ(calc.Lineas().mid(2), QStringList({"ans*(2*x)", Resultado("40"), ""}));
 
     Evaluar("1/0");
     Evaluar("1/0");

@@ -3,6 +3,8 @@
 #include "core/modValores.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 
 namespace corvane {
@@ -117,6 +119,42 @@ TEST(CalculadoraTerminal, LosEjemplosDelReadmeSonCiertos) {
         ++ejemplos;
     }
     EXPECT_GE(ejemplos, 2);
+}
+
+// The program itself: a usage error is one line on standard error, --help the usage on standard output, and
+// tabs are blanks like spaces.
+TEST(CalculadoraTerminal, ElPrograma) {
+    ProgramaTemporal programa;
+    EscribirArchivo(programa.Opciones(), "[CALCULADORA]\r\nGrados=deg\r\n");
+    const auto correr = [&](const QStringList& argumentos, const QByteArray& entrada = {}) {
+        QProcess calc;
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert("CORVANE_OPCIONES", programa.Opciones());
+        entorno.insert("LC_ALL", "C");
+        calc.setProcessEnvironment(entorno);
+        calc.start(QStringLiteral(CORVANE_CALC), argumentos);
+        calc.write(entrada);
+        calc.closeWriteChannel();
+        EXPECT_TRUE(calc.waitForFinished(30000));
+        return Salida{calc.exitCode(), QString::fromUtf8(calc.readAllStandardOutput()),
+                      QString::fromUtf8(calc.readAllStandardError())};
+    };
+    for (const char* opcion : {"--bogus", "--lang=fr", "--settings"}) {
+        SCOPED_TRACE(opcion);
+        const Salida r = correr({"2+2", opcion});
+        EXPECT_EQ(r.estado, 2);
+        EXPECT_EQ(r.texto, "");
+        EXPECT_EQ(r.errores.count('\n'), 1) << r.errores.toStdString();
+        EXPECT_TRUE(r.errores.startsWith("corvane-calc: ")) << r.errores.toStdString();
+        EXPECT_TRUE(r.errores.contains("corvane-calc --help")) << r.errores.toStdString();
+    }
+    Salida r = correr({"-h"});
+    EXPECT_EQ(r.estado, 0);
+    EXPECT_TRUE(r.texto.startsWith("Usage: corvane-calc")) << r.texto.toStdString();
+
+    r = correr({"--lang", "en"}, "\t2+3\t\n \t\n\t2sin(30)^2\n");
+    EXPECT_EQ(r.estado, 0) << r.texto.toStdString();
+    EXPECT_EQ(r.texto, "2+3\n= 5\n(2*sin(30))^2\n= 1\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Separadores, CalculadoraTerminal, testing::ValuesIn(kSeparadores), NombreSeparador);

@@ -1,3 +1,4 @@
+#include "GeneradorLineas.h"
 #include "PruebaCalculo.h"
 #include "calculator/clsCalculadora.h"
 #include "calculator/modErroresCalculo.h"
@@ -101,6 +102,32 @@ TEST_P(Operaciones, LasLineasDemasiadoLargasSeDejan) {
         EXPECT_EQ(calc.Lineas()[0].trimmed(), "2+2");
         EXPECT_EQ(calc.Lineas()[2].trimmed(), QString::fromLatin1(justa.chopped(4)));
     }
+}
+
+// The log shows each line's display text, which is what a saved log holds: loaded again with re-parse, every
+// line gives the result it gave when it was typed.
+TEST_P(Operaciones, GuardarYCargarRecalculandoDaLosMismosResultados) {
+    NombresDeLasLineas(entorno.almacen);
+    for (const char* linea : {"2h2o^2", "2(3)^2", "2x^2", "8/2x", "Ans*2x", "-2x^2+2e-1x", "0.1*3x-1.5"})
+        Evaluar(QString::fromLatin1(linea));
+    GeneradorLineas generador(true);
+    for (int i = 0; i < 300; ++i)
+        Evaluar(QString::fromStdString(generador.Linea()));
+    Evaluar("Ans"); // a failed line last would stay in the input, not in the log
+    const QStringList antes = calc.Lineas();
+    ASSERT_GT(antes.size(), 200);
+    EXPECT_EQ(antes.mid(0, 8),
+              QStringList({"(2*H2O)^2", Espacios(13) + "= 1298" + SeparadorDecimal + "13207616", "(2*(3))^2",
+                           Espacios(2) + "= 36", "(2*x)^2", Espacios(3) + "= 100", "8/(2*x)",
+                           Espacios(3) + "= 0" + SeparadorDecimal + "8"}));
+
+    const QString archivo = calc.GuardarOperaciones(Ruta("ida-y-vuelta"));
+    ASSERT_FALSE(archivo.isEmpty());
+    ASSERT_TRUE(calc.CargarOperaciones(archivo));
+    const QStringList despues = calc.Lineas();
+    ASSERT_EQ(despues.size(), antes.size());
+    for (qsizetype i = 1; i < antes.size(); i += 2)
+        EXPECT_EQ(despues[i], antes[i]) << antes[i - 1].toStdString();
 }
 
 TEST_P(Operaciones, UnArchivoQueNoExisteDejaSoloLaLineaDeEscritura) {

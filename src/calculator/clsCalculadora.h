@@ -73,13 +73,17 @@ public:
     // Writes each pair as "expression = result" (".kxo" added unless the name ends so); returns the file
     // written, or "" when it could not be written.
     QString GuardarOperaciones(const QString& ruta) const;
-    // Replaces the log with the file's pairs, evaluated again when RecalcularAlCargar. False when there is no
-    // such file, which leaves only the writing line, or when the file cannot be read, which leaves the log as
-    // it was. `avance`, when given, hears every few
-    // hundred lines how many of the file's lines are done; returning false stops the load there, with the
-    // pairs read so far and the writing line.
+    // Replaces the log with the file's pairs, evaluated again when RecalcularAlCargar; "Ans" becomes the
+    // last result. Blank lines are skipped; a line without " = " is kept as typed and shown as failed unless
+    // it evaluates; a line longer than kLargoMaximoLineaRegistro is left out, and its 1-based number added to
+    // `largas`. False when there is no such file, which leaves only the writing line, or when the file
+    // cannot be read, which leaves the log as it was. `avance`, when given, hears every few hundred lines
+    // how many of the file's lines are done; returning false stops the load there, with the pairs read so
+    // far and the writing line.
     using AvanceCarga = std::function<bool(qsizetype hechas, qsizetype total)>;
-    bool CargarOperaciones(const QString& ruta, const AvanceCarga& avance = {});
+    static constexpr qsizetype kLargoMaximoLineaRegistro = 10000;
+    bool CargarOperaciones(const QString& ruta, const AvanceCarga& avance = {},
+                           QList<qsizetype>* largas = nullptr);
     // Loads a collection into the store and remembers its file name in CALCULADORA "aColeccion".
     void CargarColeccion(const QString& ruta);
 

@@ -1,8 +1,8 @@
 #include "calculator/clsUniversal.h"
 
 #include "calculator/clsAnalizador.h"
-#include "calculator/modArchivoTexto.h"
 #include "calculator/modCaracteres.h"
+#include "calculator/modColecciones.h"
 #include "calculator/modErroresCalculo.h"
 #include "core/ArchivoPerfil.h"
 #include "core/TextoNumero.h"
@@ -254,16 +254,13 @@ void clsUniversal::LoadFromFile(const QString& strFilename) {
 }
 
 void clsUniversal::LoadCollectionFromFile(const QString& strConstantsFilename) {
-    const auto lineas = LeerLineasArchivo(strConstantsFilename);
-    if (!lineas) return;
+    const auto coleccion = LeerColeccion(strConstantsFilename);
+    if (!coleccion) return;
     univConstantsFromFile.clear();
     univNameConstantsFromFile.clear();
-    for (qsizetype i = 1; i + 2 < lineas->size(); i += 3) {
-        bool ok = false;
-        const double valor = CDblUniversal((*lineas)[i + 2], &ok);
-        if (!ok) break;
-        univNameConstantsFromFile.append((*lineas)[i + 1]);
-        univConstantsFromFile.append(valor);
+    for (const EntradaColeccion& entrada : coleccion->entradas) {
+        univNameConstantsFromFile.append(entrada.nombre);
+        univConstantsFromFile.append(entrada.valor);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 
 class QAction;
+class QHelpEvent;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -91,10 +92,13 @@ private:
     // Rows as wide as the widest line and 120 units more, and never narrower than the list, so that a
     // selected line is marked across it.
     void AplicarExtension();
+    void MostrarLineaEntera(const QHelpEvent* e);
     // What the user did to the input, taken into the calculator.
     void LeerEntrada(bool aunSinFoco = false);
     void SalirMenu();
     void Cerrar();
+    // The log's open or save dialog; the chosen file's folder is where the next one opens.
+    QString PedirRegistro(bool guardar);
 
     clsCalculadora calc_;
     ModeloOperaciones* modelo_ = nullptr;

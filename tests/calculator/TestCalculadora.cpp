@@ -57,8 +57,11 @@ TEST_P(Calculadora, LineasDelRegistroTrasExitoFalloYCorreccion) {
     EXPECT_EQ(calc.intNavigateThroughItems(), 5);
     EXPECT_EQ(entorno.almacen.ValorConstante("ans"), 40) << "a failure keeps the last answer";
 
+    calc.CambiarEntrada("1/0");
+    EXPECT_EQ(calc.Lineas().mid(4), QStringList({"1/0", division})) << "the same text keeps its message";
     calc.CambiarEntrada("1/2");
-    EXPECT_EQ(calc.Lineas().mid(4), QStringList({"1/2", division}));
+    EXPECT_EQ(calc.Lineas().mid(4), QStringList({"1/2"})) << "the message was not about this text";
+    EXPECT_EQ(calc.intPosicionEscrituraListBox(), 4);
     calc.ProcesarIgual();
     EXPECT_EQ(calc.Lineas().mid(4), QStringList({"1/2", Resultado("0" + sep + "5"), ""}));
 

@@ -2,6 +2,7 @@
 
 #include "analysis/modAvanzado.h"
 #include "analysis/modComposicion.h"
+#include "core/EstadoPrograma.h"
 #include "framework/modBotones.h"
 #include "framework/modComandos.h"
 #include "framework/modControles.h"
@@ -82,6 +83,7 @@ frmAvanzado::frmAvanzado(QWidget* padre) : QWidget(padre, BanderasVentanaFija())
         raise();
         activateWindow();
     });
+    connect(&Estado(), &EstadoPrograma::UnidadCambiada, this, [this] { RefrescarTemperaturas(); });
     Ventanas().frmAvanzado = this;
 }
 

@@ -51,10 +51,6 @@ public:
     // of the ranking.
     void PrepararListasPropiedades();
 
-    // After a temperature-unit switch: the boiling and melting points shown again, and the ranking again
-    // when it is by one of them (the element shown stays).
-    void RefrescarTemperaturas();
-
     // The visible panels as one picture, as commands 5 and 6 copy and print it; null when none is shown.
     QPixmap Componer() const;
 
@@ -102,6 +98,9 @@ private:
     void PonerTexto(Propiedad p, const QString& texto);
     void AjustarDescubridor(const QString& texto);
     void PonerTitulo();
+    // After a temperature-unit switch: the boiling and melting points shown again, and the ranking again
+    // when it is by one of them (the element shown stays).
+    void RefrescarTemperaturas();
 
     QFrame* picAvanzado_ = nullptr;
     QWidget* interior_ = nullptr;

@@ -3,6 +3,7 @@
 #include "analysis/modComposicion.h"
 #include "analysis/modDibujoGrafica.h"
 #include "analysis/modGraficas.h"
+#include "core/EstadoPrograma.h"
 #include "framework/modBotones.h"
 #include "framework/modComandos.h"
 #include "framework/modControles.h"
@@ -123,6 +124,8 @@ frmGraficas::frmGraficas(QWidget* padre) : QWidget(padre, BanderasVentanaFija())
     cboEjeX_->setCurrentIndex(0);
     cboEjeY_->setCurrentIndex(2);
 
+    // Boiling and melting points are drawn in the unit.
+    connect(&Estado(), &EstadoPrograma::UnidadCambiada, this, [this] { MandarPropiedadesDeLaGrafica(); });
     Ventanas().frmGraficas = this;
 }
 

@@ -4,7 +4,6 @@
 #include "analysis/frmGraficas.h"
 #include "analysis/modImprimirTabla.h"
 #include "app/modMenus.h"
-#include "app/modVistaTemperatura.h"
 #include "calculator/frmCalculadora.h"
 #include "calculator/frmElementos.h"
 #include "calculator/frmFunciones.h"
@@ -80,7 +79,6 @@ void ConectarVentanas() {
             p->activateWindow();
         }
     });
-    ConectarTemperatura();
 }
 
 // Every window once, hidden; a window that fails to build is left out and the others still come.

@@ -3,6 +3,7 @@
 #include "analysis/modAvanzado.h"
 #include "calculator/frmCalculadora.h"
 #include "calculator/modCalculadora.h"
+#include "core/EstadoPrograma.h"
 #include "core/TablaElementos.h"
 #include "framework/modControles.h"
 #include "framework/modFuentes.h"
@@ -60,6 +61,7 @@ frmElementos::frmElementos(QWidget* padre) : QWidget(padre, BanderasVentanaHerra
     lblUnidad_->hide();
 
     NombrarConTexto(lstElementos_, 27);
+    connect(&Estado(), &EstadoPrograma::UnidadCambiada, this, [this] { RefrescarTemperaturas(); });
     Ventanas().frmElementos = this;
 }
 

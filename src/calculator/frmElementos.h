@@ -21,10 +21,6 @@ public:
     // the latest when the picker is shown).
     void LlenarPropiedades();
 
-    // After a temperature unit switch: a ranking by boiling or melting point shows the converted values and
-    // the new unit, with the same element still chosen.
-    void RefrescarTemperaturas();
-
     QListWidget* lstElementos() const { return lstElementos_; }
     QComboBox* cboPropiedades() const { return cboPropiedades_; }
     QLabel* lblUnidad() const { return lblUnidad_; }
@@ -37,6 +33,9 @@ protected:
 
 private:
     void Ordenar(bool elegirPrimero = true);
+    // After a temperature unit switch: a ranking by boiling or melting point shows the converted values and
+    // the new unit, with the same element still chosen.
+    void RefrescarTemperaturas();
 
     QListWidget* lstElementos_ = nullptr;
     QComboBox* cboPropiedades_ = nullptr;

@@ -5,7 +5,6 @@ namespace corvane {
 namespace {
 std::function<void(int)> verDatosAvanzados;
 std::function<void()> mostrarTablaPeriodica;
-std::function<void()> refrescarEstadosTabla;
 ConstructorLogo constructorLogo;
 } // namespace
 
@@ -23,14 +22,6 @@ void MostrarTablaPeriodica() {
 
 void EstablecerMostrarTablaPeriodica(std::function<void()> mostrar) {
     mostrarTablaPeriodica = std::move(mostrar);
-}
-
-void RefrescarEstadosTabla() {
-    if (refrescarEstadosTabla) refrescarEstadosTabla();
-}
-
-void EstablecerRefrescarEstadosTabla(std::function<void()> hacer) {
-    refrescarEstadosTabla = std::move(hacer);
 }
 
 void PonerLogo(QWidget* ventana, int izquierda, int arriba) {

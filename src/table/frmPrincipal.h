@@ -49,8 +49,7 @@ public:
 
     // Filter list.
     void LlenarFiltro();
-    void AplicarFiltro();    // the entry at the list's current position
-    void RefrescarEstados(); // text colours again after a temperature change, then the filter
+    void AplicarFiltro(); // the entry at the list's current position
     QString ArgumentoFiltro() const;
 
     // Language side: the flag (when the file has one) and the menu entry of one discovered language file.
@@ -111,6 +110,7 @@ private:
     void CrearControles(QWidget* cliente);
     void CrearTiraIdiomas(QWidget* cliente);
     void MostrarPeso(int n);
+    void RefrescarEstados(); // text colours again after a temperature change, then the filter
     void CrearMenus();
     void OrdenarTabulador();
     void CrearMenuIdiomas();

@@ -1,5 +1,6 @@
 #include "temperature/ReglasTermometro.h"
 
+#include "core/EstadoPrograma.h"
 #include "core/LeerNumero.h"
 #include "core/modValores.h"
 #include "temperature/modTemperatura.h"
@@ -38,7 +39,7 @@ CambioTemperatura AplicarTextoTemperatura(const QString& texto) {
         return {CambioTemperatura::Reemplazar, TemperaturaMinima};
     if (!EsEnteroEscrito(texto))
         return {CambioTemperatura::Reemplazar, QString::number(static_cast<qint64>(std::nearbyint(*v)))};
-    TemperaturaActual = texto;
+    Estado().FijarTemperatura(texto);
     return {CambioTemperatura::Tomada, {}};
 }
 

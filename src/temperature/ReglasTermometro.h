@@ -30,10 +30,11 @@ ValidezTemperatura ValidarTextoTemperatura(const QString& texto);
 //   - a number beyond TemperaturaMaxima or TemperaturaMinima: Reemplazar by that limit;
 //   - a number written otherwise than as a whole number ("1e2", "12,5", " 7"): Reemplazar by the whole
 //     number it rounds to, halves to even (the temperature is always a whole number of degrees);
-//   - a whole number within the scale: Tomada, and TemperaturaActual becomes the text;
+//   - a whole number within the scale: Tomada, and the text becomes the temperature
+//   (Estado().FijarTemperatura);
 //   - anything else: Ignorada, and TemperaturaActual keeps what it held.
 // The window puts a replacement into its box, which runs the rule again; after Tomada it draws the
-// thermometer and refreshes the table; after Ignorada nothing changes.
+// thermometer (the table follows the temperature's signal); after Ignorada nothing changes.
 struct CambioTemperatura {
     enum Tipo { Tomada, Reemplazar, Ignorada } tipo = Ignorada;
     QString reemplazo;
@@ -54,7 +55,7 @@ LecturaTermometro LeerTermometro(int altura, double altoBorde);
 
 // The drag rule for a press or a move with the left button, `y` below the bore's top edge (limited to the
 // bore): the column that reaches the pointer and the text LeerTermometro gives for it. The window writes the
-// text without running its change rule, then sets TemperaturaActual to it and refreshes the states.
+// text without running its change rule, then makes it the temperature.
 struct Arrastre {
     Columna columna;
     QString texto;

@@ -1,12 +1,12 @@
 #include "temperature/frmTemperatura.h"
 
+#include "core/EstadoPrograma.h"
 #include "core/modValores.h"
 #include "framework/Forma.h"
 #include "framework/modBotones.h"
 #include "framework/modComandos.h"
 #include "framework/modControles.h"
 #include "framework/modFuentes.h"
-#include "framework/modGanchos.h"
 #include "framework/modMarco.h"
 #include "framework/modNombresAccesibles.h"
 #include "framework/modUnidades.h"
@@ -95,13 +95,18 @@ frmTemperatura::frmTemperatura(QWidget* padre) : QWidget(padre, BanderasVentanaH
     RegistrarComando(ComandoTemperaturaPorDefecto, [this](const QString&) { PorDefecto(); });
     RegistrarComando(ComandoVolverTemperatura, [this](const QString&) { Cerrar(); });
 
-    // The program's starting state, shown without running the change rule: the table is not filled yet.
-    TomarAspecto(AspectoActual());
-    txtTemperatura_->setText(TemperaturaActual);
-    DibujarColumna(TemperaturaActual);
-    NombrarParaLectores();
+    // The program's state as it stands, shown without running the change rule: the table is not filled yet.
+    TomarAspecto(AspectoDe(UnidadActual));
+    MostrarTemperatura(TemperaturaActual);
     connect(txtTemperatura_, &QLineEdit::textChanged, this, [this] { CambioTexto(); });
     connect(txtTemperatura_, &QLineEdit::textChanged, this, [this] { NombrarParaLectores(); });
+    connect(&Estado(), &EstadoPrograma::UnidadCambiada, this, [this](const QString& unidad) {
+        MarcarUnidad(unidad);
+        TomarAspecto(AspectoDe(unidad));
+    });
+    connect(&Estado(), &EstadoPrograma::TemperaturaCambiada, this, [this](const QString& temperatura) {
+        if (!tomando_) MostrarTemperatura(temperatura);
+    });
 
     Ventanas().frmTemperatura = this;
 }
@@ -156,11 +161,16 @@ void frmTemperatura::CrearUnidades() {
     optCelsius_ = opcion("optCelsius", UnidadCelsius, 360);
     optKelvin_ = opcion("optKelvin", UnidadKelvin, 720);
     optFahrenheit_ = opcion("optFahrenheit", UnidadFahrenheit, 1080);
-    QRadioButton* actual = UnidadActual == UnidadKelvin       ? optKelvin_
-                           : UnidadActual == UnidadFahrenheit ? optFahrenheit_
-                                                              : optCelsius_;
-    const QSignalBlocker bloqueo(actual);
-    actual->setChecked(true);
+    MarcarUnidad(UnidadActual);
+}
+
+// The unit's option, without switching the program to it again.
+void frmTemperatura::MarcarUnidad(const QString& unidad) {
+    QRadioButton* opcion = unidad == UnidadKelvin       ? optKelvin_
+                           : unidad == UnidadFahrenheit ? optFahrenheit_
+                                                        : optCelsius_;
+    const QSignalBlocker bloqueo(opcion);
+    opcion->setChecked(true);
 }
 
 // The look of a unit, without touching the temperature.
@@ -180,9 +190,22 @@ void frmTemperatura::TomarAspecto(const AspectoTermometro& aspecto) {
     NombrarParaLectores();
 }
 
-void frmTemperatura::MostrarUnidad(const AspectoTermometro& aspecto, const QString& temperatura) {
-    TomarAspecto(aspecto);
-    PonerTexto(temperatura);
+// A temperature taken elsewhere (a unit switch converts it): the box and the thermometer show it, and the
+// change rule has nothing left to do.
+void frmTemperatura::MostrarTemperatura(const QString& temperatura) {
+    {
+        const QSignalBlocker bloqueo(txtTemperatura_);
+        txtTemperatura_->setText(temperatura);
+    }
+    DibujarColumna(temperatura);
+    NombrarParaLectores();
+}
+
+// The window's own changes of the temperature; its signal finds the box and the thermometer up to date.
+void frmTemperatura::TomarTemperatura(const QString& texto) {
+    tomando_ = true;
+    Estado().FijarTemperatura(texto);
+    tomando_ = false;
 }
 
 // The text box announces only real changes; the same text still runs the rule, as after a new one.
@@ -198,14 +221,16 @@ void frmTemperatura::PonerTexto(const QString& texto) {
 // follow it; a half-typed text changes nothing.
 void frmTemperatura::CambioTexto() {
     if (Arrastrando) return;
-    const CambioTemperatura cambio = AplicarTextoTemperatura(txtTemperatura_->text());
+    const QString texto = txtTemperatura_->text();
+    tomando_ = true;
+    const CambioTemperatura cambio = AplicarTextoTemperatura(texto);
+    tomando_ = false;
     if (cambio.tipo == CambioTemperatura::Reemplazar) {
         txtTemperatura_->setText(cambio.reemplazo);
         return;
     }
     if (cambio.tipo == CambioTemperatura::Ignorada) return;
-    DibujarColumna(TemperaturaActual);
-    RefrescarEstadosTabla();
+    DibujarColumna(texto);
 }
 
 void frmTemperatura::DibujarColumna(const QString& texto) {
@@ -229,8 +254,7 @@ void frmTemperatura::Arrastrar(double y) {
     Arrastrando = true;
     txtTemperatura_->setText(arrastre.texto);
     Arrastrando = false;
-    TemperaturaActual = txtTemperatura_->text();
-    RefrescarEstadosTabla();
+    TomarTemperatura(txtTemperatura_->text());
 }
 
 void frmTemperatura::PorDefecto() {

@@ -28,7 +28,7 @@ TEST_P(ValoresPrueba, ElProgramaArrancaA29GradosCelsius) {
     for (const auto& e : estados)
         EXPECT_EQ(EstadoDe(TablaElementos[e.numero]), e.estado) << e.numero;
 
-    const AspectoTermometro aspecto = AspectoActual();
+    const AspectoTermometro aspecto = AspectoDe(UnidadActual);
     EXPECT_EQ(aspecto.unidad, UnidadCelsius);
     EXPECT_EQ(aspecto.escala, (std::array<QString, 4>{"6000", "4000", "2000", "0"}));
     EXPECT_EQ(AplicarTextoTemperatura("7000").reemplazo, "6000");

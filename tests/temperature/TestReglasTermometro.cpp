@@ -89,7 +89,7 @@ TEST_P(ReglasTermometro, DosEscalasParaEscribirYArrastrar) {
     for (const Caso& c : casos) {
         IniciarValores();
         CambiarUnidad(c.unidad);
-        const double alto = AspectoActual().altoBorde;
+        const double alto = AspectoDe(UnidadActual).altoBorde;
         const Arrastre a = ArrastrarTermometro(c.y, alto);
         EXPECT_EQ(a.texto, c.texto) << c.nombre;
         EXPECT_EQ(a.columna.visible, c.visible) << c.nombre;

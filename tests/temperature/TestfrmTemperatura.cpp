@@ -1,10 +1,10 @@
 #include "support/VentanaPrueba.h"
 
+#include "core/EstadoPrograma.h"
 #include "core/modValores.h"
 #include "framework/modBotones.h"
 #include "framework/modComandos.h"
 #include "framework/modFuentes.h"
-#include "framework/modGanchos.h"
 #include "languages/modTraduccionesInternas.h"
 #include "temperature/frmTemperatura.h"
 #include "temperature/modTemperatura.h"
@@ -25,20 +25,6 @@ namespace {
 
 using prueba::ProcesarEventos;
 
-// The window side of unit switches as start-up installs it, reduced to this window; graph redraws counted.
-class VistaPrueba : public VistaTemperatura {
-public:
-    explicit VistaPrueba(frmTemperatura* ventana) : ventana_(ventana) {}
-    void MostrarUnidad(const AspectoTermometro& aspecto, const QString& temperatura) override {
-        ventana_->MostrarUnidad(aspecto, temperatura);
-    }
-    void RedibujarGrafica() override { ++redibujos; }
-    int redibujos = 0;
-
-private:
-    frmTemperatura* ventana_;
-};
-
 class Temperatura : public prueba::VentanaPrueba {
 protected:
     void SetUp() override {
@@ -46,15 +32,13 @@ protected:
         SustituirFuentes();
         CargarTextosEspanol();
         ventana = std::make_unique<frmTemperatura>();
-        vista = std::make_unique<VistaPrueba>(ventana.get());
-        FijarVistaTemperatura(vista.get());
-        EstablecerRefrescarEstadosTabla([this] { ++refrescos; });
+        // What the table and the graph follow.
+        QObject::connect(&Estado(), &EstadoPrograma::TemperaturaCambiada, &contexto, [this] { ++refrescos; });
+        QObject::connect(&Estado(), &EstadoPrograma::UnidadCambiada, &contexto, [this] { ++redibujos; });
         ventana->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
     }
     void TearDown() override {
-        EstablecerRefrescarEstadosTabla({});
-        FijarVistaTemperatura(nullptr);
         ventana.reset();
         VentanaPrueba::TearDown();
     }
@@ -85,8 +69,9 @@ protected:
     void Soltar(int y) { QTest::mouseRelease(ventana->Borde(), Qt::LeftButton, {}, QPoint(5, y)); }
 
     std::unique_ptr<frmTemperatura> ventana;
-    std::unique_ptr<VistaPrueba> vista;
+    QObject contexto;
     int refrescos = 0;
+    int redibujos = 0;
 };
 
 // A typed number beyond the scale becomes its limit; the box takes 5 characters in Fahrenheit, 4 otherwise;
@@ -220,7 +205,7 @@ TEST_F(Temperatura, UnidadesYSuEscala) {
         {UnidadKelvin, {"6273", "4182", "2091", "0"}, 200, 4, "302"},
         {UnidadCelsius, {"6000", "4000", "2000", "0"}, 209, 4, "29"},
     };
-    int redibujos = 0;
+    int unidades = redibujos;
     for (const CasoUnidad& c : casos) {
         Elegir(Opcion(c.unidad));
         EXPECT_EQ(UnidadActual, c.unidad);
@@ -233,10 +218,24 @@ TEST_F(Temperatura, UnidadesYSuEscala) {
         EXPECT_EQ(Caja()->maxLength(), c.largo);
         EXPECT_EQ(Caja()->text(), c.temperatura);
         EXPECT_EQ(TemperaturaActual, c.temperatura);
-        EXPECT_EQ(vista->redibujos, ++redibujos);
+        EXPECT_EQ(redibujos, ++unidades);
         EXPECT_EQ(QAccessible::queryAccessibleInterface(Caja())->text(QAccessible::Name),
                   "Temperatura (" + c.unidad.trimmed() + ")");
     }
+}
+
+// A unit and a temperature set elsewhere reach the window as its own options do: the option, the look of the
+// unit, the converted temperature in the box and on the thermometer.
+TEST_F(Temperatura, SigueLoQueSeCambiaFuera) {
+    Teclear("100");
+    CambiarUnidad(UnidadFahrenheit);
+    EXPECT_TRUE(ventana->OpcionFahrenheit()->isChecked());
+    EXPECT_EQ(ventana->Grados()->text(), UnidadFahrenheit);
+    EXPECT_EQ(Caja()->maxLength(), 5);
+    EXPECT_EQ(Caja()->text(), "212");
+    Estado().FijarTemperatura("-459");
+    EXPECT_EQ(Caja()->text(), "-459");
+    EXPECT_FALSE(ventana->Mercurio()->isVisible()) << "the bottom of the scale";
 }
 
 // Closing (the close box, or "Volver") hides the window and puts back 29 ºC in the current unit;

@@ -1,0 +1,32 @@
+#include "core/EstadoPrograma.h"
+
+#include "core/modValores.h"
+
+namespace corvane {
+
+QString EstadoPrograma::Temperatura() const {
+    return TemperaturaActual;
+}
+
+void EstadoPrograma::FijarTemperatura(const QString& temperatura) {
+    TemperaturaActual = temperatura;
+    emit TemperaturaCambiada(temperatura);
+}
+
+QString EstadoPrograma::Unidad() const {
+    return UnidadActual;
+}
+
+void EstadoPrograma::FijarUnidad(const QString& unidad, const QString& temperatura) {
+    UnidadActual = unidad;
+    TemperaturaActual = temperatura;
+    emit UnidadCambiada(unidad);
+    emit TemperaturaCambiada(temperatura);
+}
+
+EstadoPrograma& Estado() {
+    static EstadoPrograma estado;
+    return estado;
+}
+
+} // namespace corvane

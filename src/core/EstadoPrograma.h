@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace corvane {
+
+// The program-wide state that windows follow, and the one place that announces its changes. Each value lives
+// where the program keeps it (UnidadActual and TemperaturaActual in core/modValores.h); this object writes
+// it and then sends the value's signal with the new value. Every Fijar... sends it, also when the value is
+// the same: the same unit again still rounds the element table's temperatures, and the same temperature typed
+// again still recolours the table.
+//
+// Windows connect to the signals they follow in their own constructors, so that a window built anywhere (by
+// start-up, a test, a benchmark) follows the program; they never call one another to refresh.
+//
+// A new value takes a few lines: where it lives (a program-wide value, or a member here when it has no other
+// home), a getter, a Fijar... that writes it and emits, and the signal, named for the value with "Cambiado"
+// or "Cambiada".
+class EstadoPrograma : public QObject {
+    Q_OBJECT
+
+public:
+    // TemperaturaActual: whole degrees in the current unit, as the temperature window accepts them.
+    QString Temperatura() const;
+    void FijarTemperatura(const QString& temperatura);
+
+    // UnidadActual, with the temperature converted into it: a unit switch changes both, and both are written
+    // before either signal goes, UnidadCambiada first.
+    QString Unidad() const;
+    void FijarUnidad(const QString& unidad, const QString& temperatura);
+
+signals:
+    void TemperaturaCambiada(const QString& temperatura);
+    void UnidadCambiada(const QString& unidad);
+};
+
+// The one state object of the run.
+EstadoPrograma& Estado();
+
+} // namespace corvane

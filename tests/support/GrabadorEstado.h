@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/EstadoPrograma.h"
+
+#include <QObject>
+#include <QStringList>
+
+namespace corvane::prueba {
+
+// While it lives, every signal of Estado() is written down as "name:value", in the order they come.
+class GrabadorEstado {
+public:
+    GrabadorEstado() {
+        const auto grabar = [this](const char* nombre) {
+            return [this, nombre](const QString& valor) { senales << QLatin1String(nombre) + ':' + valor; };
+        };
+        QObject::connect(&Estado(), &EstadoPrograma::TemperaturaCambiada, &contexto_, grabar("temperatura"));
+        QObject::connect(&Estado(), &EstadoPrograma::UnidadCambiada, &contexto_, grabar("unidad"));
+    }
+
+    QStringList senales;
+
+private:
+    QObject contexto_; // the connections end with it
+};
+
+} // namespace corvane::prueba

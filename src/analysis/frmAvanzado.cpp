@@ -3,6 +3,7 @@
 #include "analysis/modAvanzado.h"
 #include "analysis/modComposicion.h"
 #include "core/EstadoPrograma.h"
+#include "framework/modAplicarTextos.h"
 #include "framework/modBotones.h"
 #include "framework/modComandos.h"
 #include "framework/modControles.h"
@@ -84,6 +85,8 @@ frmAvanzado::frmAvanzado(QWidget* padre) : QWidget(padre, BanderasVentanaFija())
         activateWindow();
     });
     connect(&Estado(), &EstadoPrograma::UnidadCambiada, this, [this] { RefrescarTemperaturas(); });
+    // A language hides the sheet: it shows the new texts when it is next opened.
+    SeguirIdioma(this, [this] { hide(); });
     Ventanas().frmAvanzado = this;
 }
 

@@ -4,6 +4,7 @@
 #include "analysis/modDibujoGrafica.h"
 #include "analysis/modGraficas.h"
 #include "core/EstadoPrograma.h"
+#include "framework/modAplicarTextos.h"
 #include "framework/modBotones.h"
 #include "framework/modComandos.h"
 #include "framework/modControles.h"
@@ -126,6 +127,8 @@ frmGraficas::frmGraficas(QWidget* padre) : QWidget(padre, BanderasVentanaFija())
 
     // Boiling and melting points are drawn in the unit.
     connect(&Estado(), &EstadoPrograma::UnidadCambiada, this, [this] { MandarPropiedadesDeLaGrafica(); });
+    // A language hides the graph: it is drawn with the new texts when it is next opened.
+    SeguirIdioma(this, [this] { hide(); });
     Ventanas().frmGraficas = this;
 }
 

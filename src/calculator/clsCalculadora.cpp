@@ -3,6 +3,7 @@
 #include "calculator/TextoResultado.h"
 #include "calculator/modArchivoTexto.h"
 #include "calculator/modCaracteres.h"
+#include "core/EstadoPrograma.h"
 #include "core/modIni.h"
 #include "core/modValores.h"
 #include "languages/TextoPropio.h"
@@ -137,6 +138,7 @@ QString clsCalculadora::CambiarUnidadAngular(const QString& unidad) {
     if (u != QLatin1String("deg") && u != QLatin1String("gra")) u = QStringLiteral("rad");
     almacen_.strDegreeUnit = u;
     EscribirIni(ArchivoOpciones, QStringLiteral("CALCULADORA"), QStringLiteral("Grados"), u);
+    Estado().FijarUnidadAngular(u);
     return u;
 }
 

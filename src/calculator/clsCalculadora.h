@@ -62,8 +62,9 @@ public:
     void PulsarBorrar();
     void PulsarLimpiar();
 
-    // "deg", "rad" or "gra" in any case, anything else "rad"; sets the store's unit and writes it to the
-    // settings (CALCULADORA "Grados"). Returns the unit, whose label the window marks.
+    // "deg", "rad" or "gra" in any case, anything else "rad"; sets the store's unit, writes it to the
+    // settings (CALCULADORA "Grados") and makes it the program's (Estado().FijarUnidadAngular), whose label
+    // the window marks. Returns the unit.
     QString CambiarUnidadAngular(const QString& unidad);
 
     // Whether a loaded log is evaluated again; start-up sets it from the settings.

@@ -3,7 +3,9 @@
 #include "calculator/ModeloOperaciones.h"
 #include "calculator/modCalculadora.h"
 #include "calculator/modConstantesIniciales.h"
+#include "core/EstadoPrograma.h"
 #include "core/modValores.h"
+#include "framework/modAplicarTextos.h"
 #include "framework/modComandos.h"
 #include "framework/modFuentes.h"
 #include "framework/modMarco.h"
@@ -71,6 +73,9 @@ frmCalculadora::frmCalculadora(QWidget* padre) : QMainWindow(padre), calc_(Unive
     Universal().LoadFromFile(ArchivoOpciones);
     SembrarConstantesIniciales(Universal(), true);
 
+    SeguirIdioma(this);
+    connect(&Estado(), &EstadoPrograma::UnidadAngularCambiada, this,
+            [this](const QString& unidad) { MarcarUnidadAngular(unidad); });
     Ventanas().frmCalculadora = this;
     RegistrarComando(ComandoCalculadora, [](const QString&) { MostrarCalculadora(); });
 }

@@ -82,6 +82,7 @@ private:
     void CrearMenus();
     void CambiarShift(bool activo);
     void MarcarEtiqueta(QPushButton* etiqueta, bool marcada);
+    void MarcarUnidadAngular(const QString& unidad);
     void PulsarTecla(QPushButton* tecla);
 
     // After the calculator changed: the input, then the log from line `desde` (0: all of it), its

@@ -5,6 +5,7 @@
 #include "calculator/modCalculadora.h"
 #include "core/EstadoPrograma.h"
 #include "core/TablaElementos.h"
+#include "framework/modAplicarTextos.h"
 #include "framework/modControles.h"
 #include "framework/modFuentes.h"
 #include "framework/modMarco.h"
@@ -62,6 +63,7 @@ frmElementos::frmElementos(QWidget* padre) : QWidget(padre, BanderasVentanaHerra
 
     NombrarConTexto(lstElementos_, 27);
     connect(&Estado(), &EstadoPrograma::UnidadCambiada, this, [this] { RefrescarTemperaturas(); });
+    SeguirIdioma(this);
     Ventanas().frmElementos = this;
 }
 

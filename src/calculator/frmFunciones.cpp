@@ -6,6 +6,7 @@
 #include "calculator/modImagenesTeclas.h"
 #include "core/ArchivoPerfil.h"
 #include "core/TextoNumero.h"
+#include "framework/modAplicarTextos.h"
 #include "framework/modControles.h"
 #include "framework/modFuentes.h"
 #include "framework/modMarco.h"
@@ -137,6 +138,7 @@ frmFunciones::frmFunciones(QWidget* padre) : QWidget(padre, BanderasVentanaHerra
     NombrarPropio(txtNombre_, "Nombre", "Name");
     NombrarPropio(txtExpresion_, "Valor o expresión", "Value or expression");
     NombrarConTexto(cmdEliminar_, 161);
+    SeguirIdioma(this);
     Ventanas().frmFunciones = this;
 }
 

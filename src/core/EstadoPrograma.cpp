@@ -24,6 +24,24 @@ void EstadoPrograma::FijarUnidad(const QString& unidad, const QString& temperatu
     emit TemperaturaCambiada(temperatura);
 }
 
+QString EstadoPrograma::Idioma() const {
+    return idioma_;
+}
+
+void EstadoPrograma::FijarIdioma(const QString& idioma) {
+    idioma_ = idioma;
+    emit IdiomaCambiado(idioma);
+}
+
+QString EstadoPrograma::UnidadAngular() const {
+    return unidadAngular_;
+}
+
+void EstadoPrograma::FijarUnidadAngular(const QString& unidad) {
+    unidadAngular_ = unidad;
+    emit UnidadAngularCambiada(unidad);
+}
+
 EstadoPrograma& Estado() {
     static EstadoPrograma estado;
     return estado;

@@ -5,11 +5,12 @@
 
 namespace corvane {
 
-// The program-wide state that windows follow, and the one place that announces its changes. Each value lives
-// where the program keeps it (UnidadActual and TemperaturaActual in core/modValores.h); this object writes
-// it and then sends the value's signal with the new value. Every Fijar... sends it, also when the value is
-// the same: the same unit again still rounds the element table's temperatures, and the same temperature typed
-// again still recolours the table.
+// The program-wide state that windows follow, and the one place that announces its changes. A value lives
+// where the program keeps it (UnidadActual and TemperaturaActual in core/modValores.h), or here when it has
+// no other home; this object writes it and then sends the value's signal with the new value. Every Fijar...
+// sends it, also when the value is the same: the same unit again still rounds the element table's
+// temperatures, the same temperature typed again still recolours the table, and the same language file loaded
+// again may hold other texts.
 //
 // Windows connect to the signals they follow in their own constructors, so that a window built anywhere (by
 // start-up, a test, a benchmark) follows the program; they never call one another to refresh.
@@ -30,9 +31,24 @@ public:
     QString Unidad() const;
     void FijarUnidad(const QString& unidad, const QString& temperatura);
 
+    // The language the windows show: IdiomaActual (languages/modIdiomas.h) once a switch has filled the text
+    // tables with it and the windows are to take its texts; empty until the first switch.
+    QString Idioma() const;
+    void FijarIdioma(const QString& idioma);
+
+    // The calculator's angle unit, "deg", "rad" or "gra"; empty until the calculator's settings set it.
+    QString UnidadAngular() const;
+    void FijarUnidadAngular(const QString& unidad);
+
 signals:
     void TemperaturaCambiada(const QString& temperatura);
     void UnidadCambiada(const QString& unidad);
+    void IdiomaCambiado(const QString& idioma);
+    void UnidadAngularCambiada(const QString& unidad);
+
+private:
+    QString idioma_;
+    QString unidadAngular_;
 };
 
 // The one state object of the run.

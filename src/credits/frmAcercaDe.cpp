@@ -2,6 +2,7 @@
 
 #include "core/modVersion.h"
 #include "credits/modQuillmara.h"
+#include "framework/modAplicarTextos.h"
 #include "framework/modBotones.h"
 #include "framework/modControles.h"
 #include "framework/modEnlaces.h"
@@ -112,6 +113,7 @@ frmAcercaDe::frmAcercaDe(QWidget* padre) : QWidget(padre, BanderasVentanaHerrami
     postal->setWordWrap(true);
     postal->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     postal->setText(CabeceraIdioma[4]);
+    SeguirIdioma(this, [postal] { postal->setText(CabeceraIdioma[4]); });
 
     QLabel* yo =
         CrearRotulo(this, QStringLiteral("lblYo"), PxRect(840, 2280, 3015, 255), FuenteSansSerif(8.25, true));

@@ -1,16 +1,15 @@
 #include "framework/modAplicarTextos.h"
 
+#include "core/EstadoPrograma.h"
 #include "core/TablaElementos.h"
 #include "framework/modBotones.h"
 #include "framework/modNombresAccesibles.h"
-#include "framework/modVentanas.h"
 #include "languages/NumeroTexto.h"
 #include "languages/TablaTextos.h"
 #include "languages/modMnemonicos.h"
 #include "languages/modTraduccionesInternas.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
@@ -83,22 +82,6 @@ void RescatarMenus(QMenuBar* barra) {
     }
 }
 
-void AplicarVentana(QWidget* ventana) {
-    if (const auto titulo = NumeroTextoDe(ventana)) PonerTexto(ventana, "windowTitle", *titulo);
-    for (QWidget* w : ventana->findChildren<QWidget*>())
-        AplicarControl(w);
-    for (QAction* a : ventana->findChildren<QAction*>())
-        if (const auto numero = NumeroTextoDe(a)) PonerTexto(a, "text", *numero);
-    for (QMenuBar* barra : ventana->findChildren<QMenuBar*>()) {
-        RescatarMenus(barra);
-        PonerMnemonicosEn(barra);
-    }
-    for (QMenu* menu : ventana->findChildren<QMenu*>())
-        PonerMnemonicosEn(menu);
-    CargarImagenesBotones(ventana);
-    RenovarNombres(ventana);
-}
-
 void TraducirCombo(QComboBox* combo) {
     const int s = combo->currentIndex();
     {
@@ -141,10 +124,28 @@ void TraducirLista(QWidget* lista) {
         TraducirListaSimple(simple);
 }
 
-void AplicarTextos() {
-    for (QWidget* ventana : Ventanas().Todas())
-        AplicarVentana(ventana);
-    QApplication::processEvents();
+void AplicarTextos(QWidget* ventana) {
+    if (const auto titulo = NumeroTextoDe(ventana)) PonerTexto(ventana, "windowTitle", *titulo);
+    for (QWidget* w : ventana->findChildren<QWidget*>())
+        AplicarControl(w);
+    for (QAction* a : ventana->findChildren<QAction*>())
+        if (const auto numero = NumeroTextoDe(a)) PonerTexto(a, "text", *numero);
+    for (QMenuBar* barra : ventana->findChildren<QMenuBar*>()) {
+        RescatarMenus(barra);
+        PonerMnemonicosEn(barra);
+    }
+    for (QMenu* menu : ventana->findChildren<QMenu*>())
+        PonerMnemonicosEn(menu);
+    CargarImagenesBotones(ventana);
+    RenovarNombres(ventana);
+}
+
+void SeguirIdioma(QWidget* ventana, std::function<void()> despues) {
+    QObject::connect(&Estado(), &EstadoPrograma::IdiomaCambiado, ventana,
+                     [ventana, despues = std::move(despues)] {
+                         AplicarTextos(ventana);
+                         if (despues) despues();
+                     });
 }
 
 } // namespace corvane

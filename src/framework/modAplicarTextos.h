@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 namespace corvane {
@@ -7,7 +9,7 @@ namespace corvane {
 // Carrying the current language into the windows. Widgets name the text they show by number
 // (languages/NumeroTexto.h); entries of combo and list boxes carry theirs in Qt::UserRole, 0 for a separator.
 
-// Walks every window of the registry, with all its controls and menu entries:
+// Walks one window, with all its controls and menu entries:
 // - a text number from 1 to 175 sets the caption (title of a window, group box or menu, text of any other
 //   control); other numbers leave it alone;
 // - menu entries with a text number get keyboard mnemonics (PonerMnemonicos), and a menu of the menu bar
@@ -18,8 +20,12 @@ namespace corvane {
 // - every combo box, and every list box but lstOperaciones, lstLista, lstTraductores and lstElementos, is
 //   rebuilt by TraducirLista;
 // - controls without a caption are named again for screen readers (RenovarNombres).
-// Then lets pending events run so the windows repaint.
-void AplicarTextos();
+void AplicarTextos(QWidget* ventana);
+
+// From now on, every language announced (Estado().IdiomaCambiado) is carried into `ventana`: its texts
+// (AplicarTextos), then `despues`, what else of the window follows the language. Windows call it from their
+// constructors.
+void SeguirIdioma(QWidget* ventana, std::function<void()> despues = {});
 
 // Rewrites each entry of a QComboBox or QListWidget from its text number ("- - - - - - -" for 0), keeping
 // ticks and selection, then selects the previous position (0 when there was none). The list's selection

@@ -1,7 +1,6 @@
 #include "languages/EnlacesInternet.h"
 
 #include "languages/DatosAutor.h"
-#include "languages/VentanasIdioma.h"
 
 #include <QRegularExpression>
 #include <QUrl>
@@ -15,20 +14,17 @@ QString DireccionSugerencias = CorreoFabricante;
 
 void BorrarEnlacesInternet() {
     EnlacesInternet.resize(1);
-    if (auto* v = VentanasDeIdioma()) v->BorrarEnlacesInternet();
 }
 
 void AgregarEnlaceInternet(int indice, const QString& titulo, const QString& direccion) {
     if (indice < 0) return;
     if (indice >= EnlacesInternet.size()) EnlacesInternet.resize(indice + 1);
     EnlacesInternet[indice] = {titulo, direccion};
-    if (auto* v = VentanasDeIdioma()) v->AgregarEnlaceInternet(indice, titulo, direccion);
 }
 
 void PonerSugerencias(const QString& titulo) {
     TituloSugerencias = titulo;
     DireccionSugerencias = CorreoFabricante;
-    if (auto* v = VentanasDeIdioma()) v->PonerSugerencias(titulo, DireccionSugerencias);
 }
 
 namespace {

@@ -18,8 +18,8 @@ extern QList<EnlaceInternet> EnlacesInternet;
 extern QString TituloSugerencias;
 extern QString DireccionSugerencias;
 
-// Menu operations shared by the built-in languages and language files; each also tells the registered
-// window side (VentanasIdioma) so the menu follows.
+// Menu operations shared by the built-in languages and language files; the main window's menu follows the
+// list when the language is announced (Estado().IdiomaCambiado).
 void BorrarEnlacesInternet();                                                            // keeps entry 0 only
 void AgregarEnlaceInternet(int indice, const QString& titulo, const QString& direccion); // makes the entry
 void PonerSugerencias(const QString& titulo);

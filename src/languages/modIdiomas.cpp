@@ -1,14 +1,15 @@
 #include "languages/modIdiomas.h"
 
 #include "core/ArchivoPerfil.h"
+#include "core/EstadoPrograma.h"
 #include "core/TablaElementos.h"
 #include "core/modIni.h"
 #include "core/modValores.h"
 #include "languages/DatosAutor.h"
 #include "languages/EnlacesInternet.h"
+#include "languages/ProgresoIdioma.h"
 #include "languages/TablaTextos.h"
 #include "languages/TextoPropio.h"
-#include "languages/VentanasIdioma.h"
 #include "languages/modTraduccionesInternas.h"
 
 #include <QDir>
@@ -219,10 +220,10 @@ namespace {
 
 // The switch's splash steps, given by the bar's last percentage.
 struct Splash {
-    VentanasIdioma* ventanas = VentanasDeIdioma();
-    bool En(int porcentaje) const { return ventanas && ventanas->UltimoPorcentaje() == porcentaje; }
+    ProgresoIdioma* progreso = ProgresoDeIdioma();
+    bool En(int porcentaje) const { return progreso && progreso->UltimoPorcentaje() == porcentaje; }
     void Poner(int porcentaje) const {
-        if (ventanas) ventanas->RefreshBar(porcentaje);
+        if (progreso) progreso->RefreshBar(porcentaje);
     }
 };
 
@@ -239,15 +240,15 @@ QString InternoDelSistema() {
     return EligeEspanol(CodigoIdiomaSistema()) ? IdiomaEspanol : IdiomaIngles;
 }
 
-// After the tables are filled: the texts into every window, then the credits, with the splash's steps.
+// After the tables are filled: the language announced, which carries the texts and the credits into every
+// window, between the splash's steps (the next step lets the windows repaint).
 void LlevarAVentanas(const Splash& splash) {
     splash.Poner(splash.En(50) ? 75 : 65);
-    if (splash.ventanas) splash.ventanas->AplicarTextos();
+    Estado().FijarIdioma(IdiomaActual);
     splash.Poner(splash.En(75) ? 85 : 70);
-    if (splash.ventanas) splash.ventanas->AplicarCreditos();
     if (splash.En(85)) {
         splash.Poner(100);
-        splash.ventanas->OcultarSplash();
+        splash.progreso->OcultarSplash();
     }
 }
 
@@ -263,7 +264,7 @@ void CambiarIdioma(const QString& ruta) {
             CargarInterno(InternoDelSistema(), splash);
             LlevarAVentanas(splash);
         }
-        if (splash.ventanas) splash.ventanas->IdiomaRechazado(ruta, alArrancar);
+        if (splash.progreso) splash.progreso->IdiomaRechazado(ruta, alArrancar);
         return;
     }
     if (existe && !CargandoIdioma) {

@@ -45,10 +45,11 @@ struct ArchivoIdioma {
 QList<ArchivoIdioma> ListarIdiomas();
 
 // Loads the language file at `ruta`, or the built-in language of the system's language when no such file
-// exists, and carries it into the windows with the splash's steps: 35 and 50 when a menu switch brought the
-// bar to 20, then 75, 85, 100 and hidden; 65 and 70 from any other point (start-up, at 60).
-// A file in which no text of the language format can be found (EsArchivoIdioma) is refused: the window side
-// is told (VentanasIdioma::IdiomaRechazado) and the current language stays; when no language has been loaded
+// exists, and announces it (Estado().FijarIdioma), which carries it into the windows, between the splash's
+// steps: 35 and 50 when a menu switch brought the bar to 20, then 75, 85, 100 and hidden; 65 and 70 from any
+// other point (start-up, at 60).
+// A file in which no text of the language format can be found (EsArchivoIdioma) is refused: the user is told
+// (ProgresoIdioma::IdiomaRechazado) and the current language stays; when no language has been loaded
 // yet (start-up), the built-in language of the system's language is loaded instead.
 void CambiarIdioma(const QString& ruta);
 

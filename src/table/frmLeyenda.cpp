@@ -1,6 +1,7 @@
 #include "table/frmLeyenda.h"
 
 #include "framework/Forma.h"
+#include "framework/modAplicarTextos.h"
 #include "framework/modBotones.h"
 #include "framework/modControles.h"
 #include "framework/modFuentes.h"
@@ -93,6 +94,7 @@ frmLeyenda::frmLeyenda(QWidget* padre) : QWidget(padre, BanderasVentanaHerramien
     for (const Grupo& g : kGrupos)
         CrearGrupo(this, g);
     CrearBoton(this, ComandoVolverLeyenda, 26, TipoBoton::Normal, 1200, 4800);
+    SeguirIdioma(this);
     Ventanas().frmLeyenda = this;
 }
 

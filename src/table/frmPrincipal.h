@@ -41,9 +41,6 @@ public:
     // Fills the data box for element n (1..NumeroElementos; others are ignored).
     void LlenarDatos(int n);
 
-    // Shows the data box's name and weight again in the current language (a language switch).
-    void RefrescarNombreDatos();
-
     // Toggles between the design group captions (with the bracket) and the numbers 1 to 18.
     void CambiarNumeracion();
 
@@ -60,10 +57,6 @@ public:
     void MarcarBanderaDe(const QString& nombre);
     // Ticks the language menu's entry of IdiomaActual (a built-in language or a file), or none.
     void MarcarIdiomaActual();
-    // The Internet menu mirrors the language's entries: all but entry 0 removed, entry `indice` made or set.
-    void BorrarEnlacesInternet();
-    void AgregarEnlaceInternet(int indice, const QString& titulo, const QString& direccion);
-    void PonerSugerencias(const QString& titulo);
 
     // Controls, for the other subsystems and the tests.
     QLabel* Celda(int n) const { return (n >= 1 && n <= NumeroElementos) ? lbl_[n] : nullptr; }
@@ -110,6 +103,11 @@ private:
     void CrearControles(QWidget* cliente);
     void CrearTiraIdiomas(QWidget* cliente);
     void MostrarPeso(int n);
+    // A language announced: after its texts, the data box's name and weight, the translator's credit, the
+    // language's menu entry and the Internet menu.
+    void TomarIdioma();
+    void RefrescarNombreDatos();
+    void MostrarEnlacesInternet();
     void RefrescarEstados(); // text colours again after a temperature change, then the filter
     void CrearMenus();
     void OrdenarTabulador();

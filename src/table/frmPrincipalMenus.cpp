@@ -289,9 +289,20 @@ void frmPrincipal::MarcarIdiomaActual() {
     }
 }
 
+void frmPrincipal::TomarIdioma() {
+    RefrescarNombreDatos();
+    lblTraductor_->setText(CreditoTraductor());
+    MarcarIdiomaActual();
+    MostrarEnlacesInternet();
+}
+
+// The flag and the menu entry of the language in use, once the switch is over: a refused file leaves the one
+// the user had.
 void frmPrincipal::PulsarBandera(QLabel* bandera) {
     MarcarBandera(bandera->property("Nombre").toString());
     CambiarIdioma(bandera->property("Tag").toString());
+    MarcarBanderaDe(NombreBanderaActual());
+    MarcarIdiomaActual();
 }
 
 void frmPrincipal::ElegirIdioma(QAction* entrada) {
@@ -300,39 +311,35 @@ void frmPrincipal::ElegirIdioma(QAction* entrada) {
         CambiarIdiomaInterno(entrada->data().toString());
     else
         CambiarIdioma(entrada->data().toString());
+    MarcarBanderaDe(NombreBanderaActual());
+    MarcarIdiomaActual();
 }
 
-void frmPrincipal::BorrarEnlacesInternet() {
+// The menu mirrors EnlacesInternet: entry 0 kept, the others made again.
+void frmPrincipal::MostrarEnlacesInternet() {
+    QAction* primera = nullptr;
     for (QAction* a : mnuInternet_->actions()) {
         if (a->objectName() != QLatin1String("mnuInternetLista")) continue;
         if (a->property("Indice").toInt() == 0) {
-            a->setText(QStringLiteral("..."));
-            a->setData(QString());
-        } else {
-            mnuInternet_->removeAction(a);
-            a->deleteLater();
+            primera = a;
+            continue;
         }
+        mnuInternet_->removeAction(a);
+        a->deleteLater();
     }
-}
-
-void frmPrincipal::AgregarEnlaceInternet(int indice, const QString& titulo, const QString& direccion) {
-    QAction* entrada = nullptr;
-    for (QAction* a : mnuInternet_->actions())
-        if (a->objectName() == QLatin1String("mnuInternetLista") && a->property("Indice").toInt() == indice)
-            entrada = a;
-    if (!entrada) {
-        entrada = new QAction(mnuInternet_);
-        entrada->setObjectName(QStringLiteral("mnuInternetLista"));
-        entrada->setProperty("Indice", indice);
-        mnuInternet_->insertAction(separadorInternet_, entrada);
-        connect(entrada, &QAction::triggered, this, [this, entrada] { AbrirEnlace(entrada); });
+    for (qsizetype i = 0; i < EnlacesInternet.size(); ++i) {
+        QAction* entrada = primera;
+        if (i > 0) {
+            entrada = new QAction(mnuInternet_);
+            entrada->setObjectName(QStringLiteral("mnuInternetLista"));
+            entrada->setProperty("Indice", static_cast<int>(i));
+            mnuInternet_->insertAction(separadorInternet_, entrada);
+            connect(entrada, &QAction::triggered, this, [this, entrada] { AbrirEnlace(entrada); });
+        }
+        entrada->setText(EnlacesInternet[i].titulo);
+        entrada->setData(EnlacesInternet[i].direccion);
     }
-    entrada->setText(titulo);
-    entrada->setData(direccion);
-}
-
-void frmPrincipal::PonerSugerencias(const QString& titulo) {
-    mnuInternetSugerir_->setText(titulo);
+    mnuInternetSugerir_->setText(TituloSugerencias);
 }
 
 void frmPrincipal::AbrirEnlace(QAction* entrada) {

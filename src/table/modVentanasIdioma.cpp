@@ -1,9 +1,7 @@
 #include "table/modVentanasIdioma.h"
 
-#include "framework/modAplicarTextos.h"
 #include "framework/modVentanas.h"
-#include "languages/TablaTextos.h"
-#include "languages/VentanasIdioma.h"
+#include "languages/ProgresoIdioma.h"
 #include "languages/modIdiomas.h"
 #include "table/frmCargando.h"
 #include "table/frmPrincipal.h"
@@ -45,8 +43,8 @@ QWidget* DuenoDeAvisos() {
     return r.frmPrincipal;
 }
 
-// The splash and the main window's menus, as the language subsystem sees them.
-class VentanasPrograma : public VentanasIdioma {
+// The splash and the messages, as the language subsystem sees them.
+class ProgresoPrograma : public ProgresoIdioma {
 public:
     int UltimoPorcentaje() const override {
         const frmCargando* splash = Splash();
@@ -59,46 +57,19 @@ public:
         QApplication::processEvents();
         if (frmCargando* splash = Splash()) splash->hide();
     }
-    void AplicarTextos() override { corvane::AplicarTextos(); }
-    void AplicarCreditos() override { corvane::AplicarCreditos(); }
+    // A click on a flag or an entry has shown the splash; the main window marks its language again.
     void IdiomaRechazado(const QString& ruta, bool alArrancar) override {
         const QString aviso = AvisoIdiomaRechazado(ruta, alArrancar);
         if (alArrancar) {
             AvisosPendientes() << aviso;
             return;
         }
-        // A click on a flag or an entry has shown the splash and marked that language.
         if (frmCargando* splash = Splash()) splash->hide();
-        if (frmPrincipal* p = Principal()) {
-            p->MarcarBanderaDe(NombreBanderaActual());
-            p->MarcarIdiomaActual();
-        }
         QMessageBox::warning(DuenoDeAvisos(), QStringLiteral("Corvane"), aviso);
-    }
-    void BorrarEnlacesInternet() override {
-        if (frmPrincipal* p = Principal()) p->BorrarEnlacesInternet();
-    }
-    void AgregarEnlaceInternet(int indice, const QString& titulo, const QString& direccion) override {
-        if (frmPrincipal* p = Principal()) p->AgregarEnlaceInternet(indice, titulo, direccion);
-    }
-    void PonerSugerencias(const QString& titulo, const QString&) override {
-        if (frmPrincipal* p = Principal()) p->PonerSugerencias(titulo);
     }
 };
 
 } // namespace
-
-void AplicarCreditos() {
-    const RegistroVentanas& r = Ventanas();
-    if (r.frmAvanzado) r.frmAvanzado->hide();
-    if (r.frmGraficas) r.frmGraficas->hide();
-    if (frmPrincipal* p = Principal()) {
-        p->RefrescarNombreDatos();
-        p->Traductor()->setText(CreditoTraductor());
-        p->MarcarIdiomaActual();
-    }
-    if (auto* postal = ControlAcercaDe<QLabel>("lblPostcardware")) postal->setText(CabeceraIdioma[4]);
-}
 
 void MarcarBandera(const QString& nombre) {
     frmCargando* splash = Splash();
@@ -128,8 +99,8 @@ void MostrarAvisosIdioma() {
 }
 
 void InstalarVentanasIdioma() {
-    static VentanasPrograma ventanas;
-    EstablecerVentanasIdioma(&ventanas);
+    static ProgresoPrograma progreso;
+    EstablecerProgresoIdioma(&progreso);
 }
 
 } // namespace corvane

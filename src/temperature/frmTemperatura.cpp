@@ -3,6 +3,7 @@
 #include "core/EstadoPrograma.h"
 #include "core/modValores.h"
 #include "framework/Forma.h"
+#include "framework/modAplicarTextos.h"
 #include "framework/modBotones.h"
 #include "framework/modComandos.h"
 #include "framework/modControles.h"
@@ -108,6 +109,7 @@ frmTemperatura::frmTemperatura(QWidget* padre) : QWidget(padre, BanderasVentanaH
         if (!tomando_) MostrarTemperatura(temperatura);
     });
 
+    SeguirIdioma(this);
     Ventanas().frmTemperatura = this;
 }
 

@@ -3,12 +3,13 @@
 #include "analysis/frmAvanzado.h"
 #include "analysis/modComposicion.h"
 #include "analysis/modImpresora.h"
+#include "core/EstadoPrograma.h"
 #include "core/TablaElementos.h"
-#include "framework/modAplicarTextos.h"
 #include "framework/modBotones.h"
 #include "framework/modComandos.h"
 #include "framework/modFuentes.h"
 #include "framework/modGanchos.h"
+#include "languages/modIdiomas.h"
 #include "languages/modTraduccionesInternas.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -46,7 +47,7 @@ protected:
         CargarTextosEspanol();
         hoja = std::make_unique<frmAvanzado>();
         hoja->PrepararListasPropiedades();
-        AplicarTextos();
+        Estado().FijarIdioma(IdiomaActual); // as a language switch carries it into the windows
     }
     void TearDown() override {
         hoja.reset();

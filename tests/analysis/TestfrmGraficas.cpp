@@ -5,10 +5,11 @@
 #include "analysis/modComposicion.h"
 #include "analysis/modGraficas.h"
 #include "analysis/modImpresora.h"
+#include "core/EstadoPrograma.h"
 #include "core/TablaElementos.h"
-#include "framework/modAplicarTextos.h"
 #include "framework/modComandos.h"
 #include "framework/modFuentes.h"
+#include "languages/modIdiomas.h"
 #include "languages/modTraduccionesInternas.h"
 #include "table/modColores.h"
 
@@ -53,7 +54,7 @@ protected:
         CargarTextosIngles();
         PrepararColores(CeldasPrincipal);
         grafica = std::make_unique<frmGraficas>();
-        AplicarTextos();
+        Estado().FijarIdioma(IdiomaActual); // as a language switch carries it into the windows
     }
     void TearDown() override {
         hoja.reset();

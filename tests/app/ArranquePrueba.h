@@ -9,7 +9,7 @@
 #include "framework/modGanchos.h"
 #include "framework/modSalida.h"
 #include "framework/modVentanas.h"
-#include "languages/VentanasIdioma.h"
+#include "languages/ProgresoIdioma.h"
 #include "languages/modIdiomas.h"
 
 namespace corvane::prueba {
@@ -26,7 +26,7 @@ protected:
     void TearDown() override {
         for (QWidget* ventana : Ventanas().Todas())
             delete ventana;
-        EstablecerVentanasIdioma(nullptr);
+        EstablecerProgresoIdioma(nullptr);
         EstablecerConstructorLogo({});
         EstablecerMostrarTablaPeriodica({});
         EstablecerTerminarPrograma({});

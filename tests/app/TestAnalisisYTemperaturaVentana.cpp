@@ -8,7 +8,7 @@
 #include "framework/modComandos.h"
 #include "framework/modGanchos.h"
 #include "framework/modVentanas.h"
-#include "languages/VentanasIdioma.h"
+#include "languages/ProgresoIdioma.h"
 #include "languages/modIdiomas.h"
 #include "table/frmPrincipal.h"
 #include "temperature/frmTemperatura.h"
@@ -41,7 +41,7 @@ protected:
     void TearDown() override {
         for (QWidget* ventana : Ventanas().Todas())
             delete ventana;
-        EstablecerVentanasIdioma(nullptr);
+        EstablecerProgresoIdioma(nullptr);
         EstablecerConstructorLogo({});
         SustituirIdiomaSistema(std::nullopt);
         VentanaPrueba::TearDown();

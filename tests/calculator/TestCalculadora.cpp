@@ -3,6 +3,7 @@
 #include "calculator/modErroresCalculo.h"
 #include "core/TextoNumero.h"
 #include "core/modIni.h"
+#include "support/GrabadorEstado.h"
 
 namespace corvane {
 namespace {
@@ -164,8 +165,10 @@ TEST(UnidadAngular, SeNormalizaYSeGuarda) {
     EntornoCalculo entorno;
     clsCalculadora calc(entorno.almacen);
     const QString opciones = entorno.programa.Opciones();
+    prueba::GrabadorEstado grabador;
     EXPECT_EQ(calc.CambiarUnidadAngular("DEG"), "deg");
     EXPECT_EQ(LeerIni(opciones, "CALCULADORA", "Grados", ""), "deg");
+    EXPECT_EQ(grabador.senales, QStringList{"angulo:deg"}) << "the program's unit, as written";
     calc.CambiarEntrada("sin(90)");
     calc.ProcesarIgual();
     EXPECT_TRUE(calc.Lineas()[1].endsWith("= 1"));

@@ -1,6 +1,7 @@
 #include "PruebaVentanaCalculadora.h"
 
 #include "calculator/modErroresCalculo.h"
+#include "core/EstadoPrograma.h"
 #include "core/TextoNumero.h"
 #include "framework/modGanchos.h"
 #include "support/GrabadorEnlaces.h"
@@ -148,6 +149,10 @@ TEST_F(Calculadora, LasUnidadesAngularesSeMarcanYSeGuardan) {
     EXPECT_EQ(Registro()[3], Resultado(TextoNumero(std::sin(90.0)).replace(',', '.').toLatin1().constData()));
     QTest::mouseClick(calculadora->Etiqueta("gra"), Qt::LeftButton);
     EXPECT_EQ(Opcion("Grados"), "gra");
+
+    Estado().FijarUnidadAngular("deg"); // the program's unit, set elsewhere
+    EXPECT_TRUE(calculadora->Etiqueta("deg")->font().bold());
+    EXPECT_FALSE(calculadora->Etiqueta("gra")->font().bold());
 }
 
 // The editor and the picker go with a minimised calculator and come back with it; one that was closed

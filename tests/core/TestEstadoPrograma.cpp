@@ -14,12 +14,32 @@ protected:
 
 // Each value is written where the program keeps it and announced with the new value, also when it does not
 // change: the same value again still has work to do for those who follow it.
+struct Valor {
+    const char* senal;
+    void (*fijar)(const QString&);
+    QString (*leer)();
+    const char* nuevo;
+};
+const Valor kValores[] = {
+    {"temperatura", [](const QString& v) { Estado().FijarTemperatura(v); }, [] { return TemperaturaActual; },
+     "100"},
+    {"idioma", [](const QString& v) { Estado().FijarIdioma(v); }, [] { return Estado().Idioma(); },
+     "KXPrueba.ini"},
+    {"angulo", [](const QString& v) { Estado().FijarUnidadAngular(v); },
+     [] { return Estado().UnidadAngular(); }, "gra"},
+};
+
 TEST_F(EstadoPruebas, CadaValorSeEscribeYSeAnuncia) {
-    Estado().FijarTemperatura("100");
-    EXPECT_EQ(TemperaturaActual, "100");
-    EXPECT_EQ(Estado().Temperatura(), "100");
-    Estado().FijarTemperatura("100");
-    EXPECT_EQ(grabador.senales, QStringList({"temperatura:100", "temperatura:100"}));
+    for (const Valor& v : kValores) {
+        SCOPED_TRACE(v.senal);
+        grabador.senales.clear();
+        v.fijar(v.nuevo);
+        EXPECT_EQ(v.leer(), v.nuevo);
+        v.fijar(v.nuevo);
+        const QString senal = QLatin1String(v.senal) + ':' + v.nuevo;
+        EXPECT_EQ(grabador.senales, QStringList({senal, senal}));
+    }
+    EXPECT_EQ(Estado().Temperatura(), TemperaturaActual);
 }
 
 // A unit switch changes the unit and the temperature together: whoever follows the unit already finds the

@@ -16,6 +16,8 @@ public:
         };
         QObject::connect(&Estado(), &EstadoPrograma::TemperaturaCambiada, &contexto_, grabar("temperatura"));
         QObject::connect(&Estado(), &EstadoPrograma::UnidadCambiada, &contexto_, grabar("unidad"));
+        QObject::connect(&Estado(), &EstadoPrograma::IdiomaCambiado, &contexto_, grabar("idioma"));
+        QObject::connect(&Estado(), &EstadoPrograma::UnidadAngularCambiada, &contexto_, grabar("angulo"));
     }
 
     QStringList senales;

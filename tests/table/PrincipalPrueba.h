@@ -4,7 +4,7 @@
 #include "core/modValores.h"
 #include "framework/modAplicarTextos.h"
 #include "framework/modFuentes.h"
-#include "languages/VentanasIdioma.h"
+#include "languages/ProgresoIdioma.h"
 #include "languages/modIdiomas.h"
 #include "support/VentanaPrueba.h"
 #include "table/frmPrincipal.h"
@@ -38,7 +38,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
     }
     void TearDown() override {
-        EstablecerVentanasIdioma(nullptr);
+        EstablecerProgresoIdioma(nullptr);
         ventana.reset();
         SustituirIdiomaSistema(std::nullopt);
         VentanaPrueba::TearDown();

@@ -1,5 +1,6 @@
 #include "table/PrincipalPrueba.h"
 
+#include "core/EstadoPrograma.h"
 #include "core/modValores.h"
 #include "framework/modGanchos.h"
 #include "languages/DatosAutor.h"
@@ -270,7 +271,7 @@ TEST_F(Principal, LaLineaDelTraductorSigueSusReglas) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         CabeceraIdioma[2] = c.credito;
-        AplicarCreditos();
+        Estado().FijarIdioma(IdiomaActual);
         EXPECT_EQ(ventana->Traductor()->text(), c.muestra);
     }
 }

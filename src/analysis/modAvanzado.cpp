@@ -1,11 +1,25 @@
 #include "analysis/modAvanzado.h"
 
 #include "analysis/OrdenSeleccion.h"
+#include "core/RestablecerEstado.h"
 #include "languages/TablaTextos.h"
 
 namespace corvane {
 
 std::array<EntradaClasificacion, NumeroElementos + 1> Clasificacion;
+
+namespace {
+
+const PiezaEstado kClasificacion(
+    "clasificacion", [] { Clasificacion = {}; },
+    [] {
+        QStringList textos;
+        for (const EntradaClasificacion& e : Clasificacion)
+            textos << QString::number(e.Numero) << e.Valor;
+        return Huella(textos);
+    });
+
+} // namespace
 
 const std::array<PropiedadClasificable, 19> PropiedadesClasificables = {{
     {4, Propiedad::Numero, false, false},

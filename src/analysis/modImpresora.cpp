@@ -1,5 +1,6 @@
 #include "analysis/modImpresora.h"
 
+#include "core/RestablecerEstado.h"
 #include "core/modArchivos.h"
 #include "languages/TextoPropio.h"
 
@@ -37,6 +38,15 @@ ServicioImpresion& Servicio() {
     static ServicioImpresion servicio{HayImpresoraDelSistema, PedirArchivoPdf};
     return servicio;
 }
+
+bool servicioSustituido = false;
+
+const PiezaEstado kImpresion(
+    "impresion", [] { RestablecerServicioImpresion(); },
+    [] {
+        return (servicioSustituido ? QStringLiteral("sustituido|") : QStringLiteral("sistema|")) +
+               UltimaCarpetaPdf();
+    });
 
 void Avisar(QWidget* dueno, const QString& texto) {
     QMessageBox::warning(dueno, QStringLiteral("Corvane"), texto);
@@ -136,10 +146,12 @@ void EstablecerServicioImpresion(ServicioImpresion servicio) {
     if (!servicio.hayImpresora) servicio.hayImpresora = HayImpresoraDelSistema;
     if (!servicio.pedirArchivoPdf) servicio.pedirArchivoPdf = PedirArchivoPdf;
     Servicio() = std::move(servicio);
+    servicioSustituido = true;
 }
 
 void RestablecerServicioImpresion() {
     Servicio() = {HayImpresoraDelSistema, PedirArchivoPdf};
+    servicioSustituido = false;
     UltimaCarpetaPdf().clear();
 }
 

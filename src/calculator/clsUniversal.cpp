@@ -5,6 +5,7 @@
 #include "calculator/modColecciones.h"
 #include "calculator/modErroresCalculo.h"
 #include "core/ArchivoPerfil.h"
+#include "core/RestablecerEstado.h"
 #include "core/TextoNumero.h"
 #include "core/modIni.h"
 #include "core/modValores.h"
@@ -44,6 +45,21 @@ clsUniversal& Universal() {
     static clsUniversal almacen;
     return almacen;
 }
+
+namespace {
+
+const PiezaEstado kAlmacen(
+    "almacen", [] { Universal().Vaciar(); },
+    [] {
+        const clsUniversal& u = Universal();
+        QStringList textos{u.strDegreeUnit, QString::number(u.errNumber), u.errDescription,
+                           u.ArchivoAlmacen(), QString::number(u.ConstExists(QStringLiteral("ans")))};
+        for (qint16 lista = 0; lista <= 2; ++lista)
+            textos += u.ListSomething(lista);
+        return Huella(textos);
+    });
+
+} // namespace
 
 void clsUniversal::Fallar(int codigo) {
     errNumber = codigo;

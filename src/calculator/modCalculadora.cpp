@@ -5,6 +5,7 @@
 #include "calculator/frmCalculadora.h"
 #include "calculator/frmElementos.h"
 #include "calculator/frmFunciones.h"
+#include "core/RestablecerEstado.h"
 #include "core/modIni.h"
 #include "core/modValores.h"
 #include "framework/modVentanas.h"
@@ -38,6 +39,9 @@ int LeerListaEditor() {
     return ConvertirEntero16(Leer("Funciones", "-1")).value_or(-1);
 }
 
+// Set while SeleccionarLista runs, so that the option clicks it causes do not run it again.
+bool seleccionando = false;
+
 bool CalculadoraVisible() {
     const frmCalculadora* c = Calculadora();
     return c && c->isVisible();
@@ -58,9 +62,8 @@ frmElementos* Elementos() {
 }
 
 void SeleccionarLista(int i) {
-    static bool enCurso = false;
-    if (enCurso || i < 0 || i > 2) return;
-    enCurso = true;
+    if (seleccionando || i < 0 || i > 2) return;
+    seleccionando = true;
     frmCalculadora* calculadora = Calculadora();
     frmFunciones* editor = Funciones();
     for (int j = 0; j <= 2; ++j) {
@@ -79,7 +82,7 @@ void SeleccionarLista(int i) {
         editor->SeleccionarPrimera();
         calculadora->PonerEntrada(entrada);
     }
-    enCurso = false;
+    seleccionando = false;
 }
 
 void MostrarEditor(int lista) {
@@ -150,6 +153,18 @@ public:
         elevadas_.clear();
     }
 
+    // As a fresh process has it, leaving the windows as they are.
+    void Olvidar() {
+        for (QWidget* ventana : std::as_const(elevadas_))
+            if (ventana) ventana->removeEventFilter(this);
+        if (QWidget* calculadora = Calculadora()) calculadora->removeEventFilter(this);
+        elevadas_.clear();
+        dejada_ = false;
+    }
+    QString Describir() const {
+        return QString::number(elevadas_.size()) + QLatin1Char('|') + QString::number(dejada_);
+    }
+
 protected:
     bool eventFilter(QObject* objeto, QEvent* e) override {
         if (objeto == Calculadora()) {
@@ -184,6 +199,14 @@ SobreCalculadora& Elevadas() {
     static SobreCalculadora elevadas;
     return elevadas;
 }
+
+const PiezaEstado kCalculadora(
+    "calculadora",
+    [] {
+        Elevadas().Olvidar();
+        seleccionando = false;
+    },
+    [] { return Elevadas().Describir() + QLatin1Char('|') + QString::number(seleccionando); });
 
 } // namespace
 

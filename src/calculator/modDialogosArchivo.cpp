@@ -1,5 +1,6 @@
 #include "calculator/modDialogosArchivo.h"
 
+#include "core/RestablecerEstado.h"
 #include "core/modIni.h"
 #include "core/modValores.h"
 
@@ -32,14 +33,22 @@ ServicioDialogos& Servicio() {
     return servicio;
 }
 
+bool sustituido = false;
+
+const PiezaEstado kDialogos(
+    "dialogos de archivo", [] { RestablecerServicioDialogos(); },
+    [] { return sustituido ? QStringLiteral("sustituido") : QStringLiteral("sistema"); });
+
 } // namespace
 
 void EstablecerServicioDialogos(ServicioDialogos servicio) {
     Servicio() = std::move(servicio);
+    sustituido = true;
 }
 
 void RestablecerServicioDialogos() {
     Servicio() = DialogosDelSistema();
+    sustituido = false;
 }
 
 QString PedirArchivoAbrir(QWidget* dueno, const PeticionArchivo& peticion) {

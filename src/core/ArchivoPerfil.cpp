@@ -1,5 +1,6 @@
 #include "core/ArchivoPerfil.h"
 
+#include "core/RestablecerEstado.h"
 #include "core/modArchivos.h"
 #include "core/modCodificacion.h"
 
@@ -155,6 +156,9 @@ QHash<QString, std::shared_ptr<const Documento>>& Cache() {
     static QHash<QString, std::shared_ptr<const Documento>> cache;
     return cache;
 }
+
+const PiezaEstado kCache(
+    "archivos leidos", [] { Cache().clear(); }, [] { return QString::number(Cache().size()); });
 
 std::shared_ptr<const Documento> Abrir(const QString& ruta) {
     auto bytes = LeerArchivoEntero(ruta);

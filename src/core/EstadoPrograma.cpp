@@ -1,5 +1,6 @@
 #include "core/EstadoPrograma.h"
 
+#include "core/RestablecerEstado.h"
 #include "core/modValores.h"
 
 namespace corvane {
@@ -46,5 +47,20 @@ EstadoPrograma& Estado() {
     static EstadoPrograma estado;
     return estado;
 }
+
+namespace {
+
+// The values of its own and its followers: windows and recorders left by a test follow nothing more. The
+// temperature and the unit go back with the program-wide values.
+const PiezaEstado kEstado(
+    "estado",
+    [] {
+        Estado().disconnect();
+        Estado().FijarIdioma({});
+        Estado().FijarUnidadAngular({});
+    },
+    [] { return Estado().Idioma() + QLatin1Char('|') + Estado().UnidadAngular(); });
+
+} // namespace
 
 } // namespace corvane

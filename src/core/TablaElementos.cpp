@@ -1,6 +1,7 @@
 #include "core/TablaElementos.h"
 
 #include "core/ListasElementos.h"
+#include "core/RestablecerEstado.h"
 #include "core/modValores.h"
 
 namespace corvane {
@@ -8,6 +9,16 @@ namespace corvane {
 std::array<Elemento, NumeroElementos + 1> TablaElementos;
 
 namespace {
+
+const PiezaEstado kTabla(
+    "tabla de elementos", [] { TablaElementos = {}; },
+    [] {
+        QStringList campos;
+        for (const Elemento& e : TablaElementos)
+            for (int p = 0; p <= static_cast<int>(Propiedad::PIonizacion); ++p)
+                campos << ValorDe(e, static_cast<Propiedad>(p));
+        return Huella(campos);
+    });
 
 // Field names and their places in Elemento; Numero is handled apart because it is not text.
 QString* CampoTexto(Elemento& e, const QString& clave) {

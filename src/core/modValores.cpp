@@ -1,5 +1,6 @@
 #include "core/modValores.h"
 
+#include "core/RestablecerEstado.h"
 #include "core/modIni.h"
 
 #include <QLocale>
@@ -24,6 +25,33 @@ QString TemperaturaMaxima;
 qint16 IntervaloTemperatura = 0;
 
 bool SoloCalculadora = false;
+
+namespace {
+
+QString* const kTextos[] = {
+    &CarpetaPrograma,   &CarpetaIdiomas,    &ArchivoOpciones,  &SeparadorDecimal,         &SufijoPeso,
+    &SufijoDensidad,    &SufijoRadio,       &SufijoPotencial,  &SufijoElectronegatividad, &UnidadActual,
+    &TemperaturaActual, &TemperaturaMinima, &TemperaturaMaxima};
+
+const PiezaEstado kValores(
+    "valores",
+    [] {
+        for (QString* texto : kTextos)
+            texto->clear();
+        SeparadorDecimal = QStringLiteral(".");
+        UnidadActual = UnidadCelsius;
+        IntervaloTemperatura = 0;
+        SoloCalculadora = false;
+    },
+    [] {
+        QStringList valores;
+        for (const QString* texto : kTextos)
+            valores << *texto;
+        return valores.join(QLatin1Char('|')) +
+               QStringLiteral("|%1|%2").arg(IntervaloTemperatura).arg(SoloCalculadora);
+    });
+
+} // namespace
 
 QString DetectarSeparadorDecimal() {
     return QLocale().toString(1.5, 'f', 1).contains(QLatin1Char('.')) ? QStringLiteral(".")

@@ -1,6 +1,7 @@
 #include "framework/modEnlaces.h"
 
 #include "analysis/modAyuda.h"
+#include "core/RestablecerEstado.h"
 #include "languages/EnlacesInternet.h"
 #include "languages/TextoPropio.h"
 
@@ -18,6 +19,9 @@ ManejadorEnlaces& Manejador() {
     static ManejadorEnlaces manejador;
     return manejador;
 }
+
+const PiezaEstado kEnlaces(
+    "manejador de enlaces", [] { Manejador() = {}; }, [] { return Puesto(Manejador()); });
 
 // Whether the link was taken: by the handler, or by the system (which has no launcher, for instance, on a
 // desktop without a browser set up).

@@ -1,4 +1,5 @@
 #include "framework/modGanchos.h"
+#include "core/RestablecerEstado.h"
 
 namespace corvane {
 
@@ -6,6 +7,18 @@ namespace {
 std::function<void(int)> verDatosAvanzados;
 std::function<void()> mostrarTablaPeriodica;
 ConstructorLogo constructorLogo;
+
+const PiezaEstado kGanchos(
+    "ganchos",
+    [] {
+        verDatosAvanzados = {};
+        mostrarTablaPeriodica = {};
+        constructorLogo = {};
+    },
+    [] {
+        return Puesto(verDatosAvanzados) + QLatin1Char('|') + Puesto(mostrarTablaPeriodica) +
+               QLatin1Char('|') + Puesto(constructorLogo);
+    });
 } // namespace
 
 void VerDatosAvanzados(int n) {

@@ -1,11 +1,27 @@
 #include "framework/modVentanas.h"
 
+#include "core/RestablecerEstado.h"
+
 namespace corvane {
 
 RegistroVentanas& Ventanas() {
     static RegistroVentanas registro;
     return registro;
 }
+
+namespace {
+
+// The slots only: the windows belong to whoever built them.
+const PiezaEstado kRegistro(
+    "ventanas", [] { Ventanas() = {}; },
+    [] {
+        QStringList nombres;
+        for (const QWidget* w : Ventanas().Todas())
+            nombres << w->objectName();
+        return nombres.join(QLatin1Char('|'));
+    });
+
+} // namespace
 
 QList<QWidget*> RegistroVentanas::Todas() const {
     QList<QWidget*> ventanas;

@@ -1,5 +1,6 @@
 #include "languages/EnlacesInternet.h"
 
+#include "core/RestablecerEstado.h"
 #include "languages/DatosAutor.h"
 
 #include <QRegularExpression>
@@ -11,6 +12,24 @@ namespace corvane {
 QList<EnlaceInternet> EnlacesInternet{{QStringLiteral("..."), QString()}};
 QString TituloSugerencias;
 QString DireccionSugerencias = CorreoFabricante;
+
+namespace {
+
+const PiezaEstado kEnlaces(
+    "enlaces",
+    [] {
+        EnlacesInternet = {{QStringLiteral("..."), QString()}};
+        TituloSugerencias.clear();
+        DireccionSugerencias = CorreoFabricante;
+    },
+    [] {
+        QStringList textos{TituloSugerencias, DireccionSugerencias};
+        for (const EnlaceInternet& e : EnlacesInternet)
+            textos << e.titulo << e.direccion;
+        return Huella(textos);
+    });
+
+} // namespace
 
 void BorrarEnlacesInternet() {
     EnlacesInternet.resize(1);

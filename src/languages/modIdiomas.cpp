@@ -2,6 +2,7 @@
 
 #include "core/ArchivoPerfil.h"
 #include "core/EstadoPrograma.h"
+#include "core/RestablecerEstado.h"
 #include "core/TablaElementos.h"
 #include "core/modIni.h"
 #include "core/modValores.h"
@@ -30,6 +31,21 @@ namespace {
 std::optional<QString> idiomaSustituto;
 bool cargarAlInicio = true;
 bool primerIdioma = false; // while CargarIdiomaInicial runs
+
+const PiezaEstado kIdiomas(
+    "idiomas",
+    [] {
+        IdiomaActual.clear();
+        CargandoIdioma = false;
+        idiomaSustituto.reset();
+        cargarAlInicio = true;
+        primerIdioma = false;
+    },
+    [] {
+        return QStringList{IdiomaActual, QString::number(CargandoIdioma), idiomaSustituto.value_or("-"),
+                           QString::number(cargarAlInicio), QString::number(primerIdioma)}
+            .join(QLatin1Char('|'));
+    });
 
 const QString kGeneral = QStringLiteral("GENERAL");
 const QString kClaveIdioma = QStringLiteral("Idioma");

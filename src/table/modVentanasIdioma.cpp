@@ -1,5 +1,6 @@
 #include "table/modVentanasIdioma.h"
 
+#include "core/RestablecerEstado.h"
 #include "framework/modVentanas.h"
 #include "languages/ProgresoIdioma.h"
 #include "languages/modIdiomas.h"
@@ -34,6 +35,10 @@ QStringList& AvisosPendientes() {
     static QStringList avisos;
     return avisos;
 }
+
+const PiezaEstado kAvisos(
+    "avisos de idioma", [] { AvisosPendientes().clear(); },
+    [] { return AvisosPendientes().join(QLatin1Char('|')); });
 
 // The window a message belongs to: the one the user has in front, else the main window.
 QWidget* DuenoDeAvisos() {

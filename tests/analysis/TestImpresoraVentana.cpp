@@ -19,11 +19,6 @@ namespace {
 
 class Impresora : public prueba::VentanaPrueba {
 protected:
-    void TearDown() override {
-        RestablecerServicioImpresion();
-        VentanaPrueba::TearDown();
-    }
-
     // No printer on the system; the user answers the PDF offer with `respuesta` ("" cancels).
     void SinImpresora(const QString& respuesta) {
         EstablecerServicioImpresion({[] { return false; },

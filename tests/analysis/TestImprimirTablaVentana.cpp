@@ -41,15 +41,9 @@ protected:
         if (!prueba::PaginaPdf::HayPoppler()) GTEST_SKIP() << "pdftoppm, pdftotext or pdffonts is missing";
         SustituirFuentes();
         CargarTextosEspanol();
-        CeldasPrincipal = {};
         PrepararColores(CeldasPrincipal);
         archivo = Programa().Carpeta() + "tabla.pdf";
         EstablecerServicioImpresion({[] { return false; }, [this](QWidget*) { return archivo; }});
-    }
-    void TearDown() override {
-        RestablecerServicioImpresion();
-        CeldasPrincipal = {};
-        VentanaPrueba::TearDown();
     }
 
     // The page for `filtro`, as the no-printer route writes it; null when it could not be read back.

@@ -52,8 +52,6 @@ protected:
     void TearDown() override {
         hoja.reset();
         coma.reset();
-        RestablecerServicioImpresion();
-        EstablecerServicioPortapapeles({});
         VentanaPrueba::TearDown();
     }
 

@@ -59,8 +59,6 @@ protected:
     void TearDown() override {
         hoja.reset();
         grafica.reset();
-        RestablecerServicioImpresion();
-        EstablecerServicioPortapapeles({});
         VentanaPrueba::TearDown();
     }
 

@@ -41,9 +41,6 @@ protected:
     void TearDown() override {
         for (QWidget* ventana : Ventanas().Todas())
             delete ventana;
-        EstablecerProgresoIdioma(nullptr);
-        EstablecerConstructorLogo({});
-        SustituirIdiomaSistema(std::nullopt);
         VentanaPrueba::TearDown();
     }
 

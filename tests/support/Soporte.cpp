@@ -1,5 +1,6 @@
 #include "support/Soporte.h"
 
+#include "core/RestablecerEstado.h"
 #include "core/TablaElementos.h"
 #include "core/modValores.h"
 
@@ -27,6 +28,10 @@ ConSeparador::~ConSeparador() {
 
 std::string NombreSeparador(const testing::TestParamInfo<const char*>& info) {
     return std::string(info.param) == "," ? "coma" : "punto";
+}
+
+ProgramaTemporal::Restablecido::Restablecido() {
+    RestablecerEstado();
 }
 
 ProgramaTemporal::ProgramaTemporal(const QString& separador) : separador_(separador) {

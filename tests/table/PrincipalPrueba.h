@@ -25,8 +25,6 @@ protected:
         VentanaPrueba::SetUp();
         SustituirFuentes();
         SustituirIdiomaSistema(QStringLiteral("en_US"));
-        ElegirCargarAlInicio();
-        CeldasPrincipal = {};
         ventana = std::make_unique<frmPrincipal>();
         ventana->PrepararCeldas();
         ventana->LlenarFiltro();
@@ -38,9 +36,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
     }
     void TearDown() override {
-        EstablecerProgresoIdioma(nullptr);
         ventana.reset();
-        SustituirIdiomaSistema(std::nullopt);
         VentanaPrueba::TearDown();
     }
 

@@ -87,6 +87,7 @@ frmAvanzado::frmAvanzado(QWidget* padre) : QWidget(padre, BanderasVentanaFija())
     connect(&Estado(), &EstadoPrograma::UnidadCambiada, this, [this] { RefrescarTemperaturas(); });
     // A language hides the sheet: it shows the new texts when it is next opened.
     SeguirIdioma(this, [this] { hide(); });
+    OcultarAlCerrar(this);
     Ventanas().frmAvanzado = this;
 }
 
@@ -248,10 +249,6 @@ void frmAvanzado::paintEvent(QPaintEvent*) {
     PintarPanel(p, rect(), PxRect(120, 120, 9210, 6630));
 }
 
-void frmAvanzado::closeEvent(QCloseEvent* e) {
-    OcultarAlCerrar(this, e);
-}
-
 // Rows and panels leave the wheel to their container, which passes it to the bar.
 bool frmAvanzado::eventFilter(QObject* objeto, QEvent* e) {
     if (objeto == picAvanzado_ && e->type() == QEvent::Wheel && bdvAvanzado_->isVisible()) {
@@ -259,15 +256,6 @@ bool frmAvanzado::eventFilter(QObject* objeto, QEvent* e) {
         return true;
     }
     return QWidget::eventFilter(objeto, e);
-}
-
-// Escape is "Volver".
-void frmAvanzado::keyPressEvent(QKeyEvent* e) {
-    if (EsEscape(e)) {
-        EjecutarBoton(ComandoVolverDatos);
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 } // namespace corvane

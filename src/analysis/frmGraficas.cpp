@@ -129,6 +129,7 @@ frmGraficas::frmGraficas(QWidget* padre) : QWidget(padre, BanderasVentanaFija())
     connect(&Estado(), &EstadoPrograma::UnidadCambiada, this, [this] { MandarPropiedadesDeLaGrafica(); });
     // A language hides the graph: it is drawn with the new texts when it is next opened.
     SeguirIdioma(this, [this] { hide(); });
+    OcultarAlCerrar(this);
     Ventanas().frmGraficas = this;
 }
 
@@ -245,19 +246,6 @@ void frmGraficas::paintEvent(QPaintEvent*) {
     PonerTitulo();
     QPainter p(this);
     PintarPanel(p, rect(), PxRect(120, 120, 9090, 6630));
-}
-
-void frmGraficas::closeEvent(QCloseEvent* e) {
-    OcultarAlCerrar(this, e);
-}
-
-// Escape hides it, as it hides the data sheet.
-void frmGraficas::keyPressEvent(QKeyEvent* e) {
-    if (EsEscape(e)) {
-        hide();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 } // namespace corvane

@@ -89,7 +89,6 @@ public:
     void CargarColeccion(const QString& ruta);
 
     clsAnalizador& Analizador() { return analizador_; }
-    clsUniversal& Almacen() { return almacen_; }
 
 private:
     QString Espacios(const QString& medido) const;

@@ -64,6 +64,7 @@ frmElementos::frmElementos(QWidget* padre) : QWidget(padre, BanderasVentanaHerra
     NombrarConTexto(lstElementos_, 27);
     connect(&Estado(), &EstadoPrograma::UnidadCambiada, this, [this] { RefrescarTemperaturas(); });
     SeguirIdioma(this);
+    OcultarAlCerrar(this, [] { CambiarSelectorElementos(false); });
     Ventanas().frmElementos = this;
 }
 
@@ -125,21 +126,6 @@ bool frmElementos::eventFilter(QObject* objeto, QEvent* e) {
         return true;
     }
     return QWidget::eventFilter(objeto, e);
-}
-
-// Escape is the close box.
-void frmElementos::keyPressEvent(QKeyEvent* e) {
-    if (EsEscape(e)) {
-        CambiarSelectorElementos(false);
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
-
-void frmElementos::closeEvent(QCloseEvent* e) {
-    if (!e->spontaneous()) return;
-    e->ignore();
-    CambiarSelectorElementos(false);
 }
 
 } // namespace corvane

@@ -139,6 +139,7 @@ frmFunciones::frmFunciones(QWidget* padre) : QWidget(padre, BanderasVentanaHerra
     NombrarPropio(txtExpresion_, "Valor o expresión", "Value or expression");
     NombrarConTexto(cmdEliminar_, 161);
     SeguirIdioma(this);
+    OcultarAlCerrar(this, [] { CerrarEditor(); });
     Ventanas().frmFunciones = this;
 }
 
@@ -382,22 +383,6 @@ bool frmFunciones::eventFilter(QObject* objeto, QEvent* e) {
     if (objeto != txtNombre_ || FiltrarTeclaNombre(texto[0].unicode()) != 0) return false;
     QApplication::beep();
     return true;
-}
-
-// The close box only hides it; the choice of no list is remembered.
-void frmFunciones::closeEvent(QCloseEvent* e) {
-    if (!e->spontaneous()) return;
-    e->ignore();
-    CerrarEditor();
-}
-
-// Escape is the close box.
-void frmFunciones::keyPressEvent(QKeyEvent* e) {
-    if (EsEscape(e)) {
-        CerrarEditor();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 } // namespace corvane

@@ -44,8 +44,6 @@ public:
     QPushButton* optFunciones(int j) const { return optFunciones_[j]; }
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:

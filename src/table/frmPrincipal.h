@@ -65,7 +65,6 @@ public:
     QWidget* LineaLantanidos() const;
     QWidget* LineaActinidos() const;
     QComboBox* Filtro() const { return cboFiltro_; }
-    QWidget* CajaDatos() const { return picDatos_; }
     QLabel* DatosNombre() const { return lblDatosNombre_; }
     QLabel* DatosNumero() const { return lblDatosNumero_; }
     QLabel* DatosSimbolo() const { return lblDatosSimbolo_; }
@@ -77,7 +76,6 @@ public:
     QLabel* Traductor() const { return lblTraductor_; }
     QLabel* Composicion() const { return picComposicion_; }
     QWidget* Marcador() const { return shpIdiomaCursor_; }
-    QWidget* Tira() const { return picBotonesIdiomas_; }
     QLabel* Bandera(int k) const; // imgIdiomas(k), or null
     QMenu* MenuIdiomas() const { return mnuIdiomas_; }
     QMenu* MenuInternet() const { return mnuInternet_; }

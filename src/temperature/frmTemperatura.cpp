@@ -110,6 +110,7 @@ frmTemperatura::frmTemperatura(QWidget* padre) : QWidget(padre, BanderasVentanaH
     });
 
     SeguirIdioma(this);
+    OcultarAlCerrar(this, [this] { Cerrar(); });
     Ventanas().frmTemperatura = this;
 }
 
@@ -268,21 +269,6 @@ void frmTemperatura::PorDefecto() {
 void frmTemperatura::Cerrar() {
     hide();
     PonerTexto(TemperaturaAlCerrar());
-}
-
-// Escape is "Volver".
-void frmTemperatura::keyPressEvent(QKeyEvent* e) {
-    if (EsEscape(e)) {
-        EjecutarBoton(ComandoVolverTemperatura);
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
-
-void frmTemperatura::closeEvent(QCloseEvent* e) {
-    if (!e->spontaneous()) return; // the end of the program: no reset
-    e->ignore();
-    Cerrar();
 }
 
 void frmTemperatura::paintEvent(QPaintEvent*) {

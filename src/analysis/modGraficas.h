@@ -45,7 +45,7 @@ struct PuntoGrafica {
 
 // The points of the last drawing, 1..116 in ascending X order (missing X last); a point's element is its
 // Numero, never its position. Read by the pointer readouts until the next drawing.
-extern std::array<PuntoGrafica, NumeroElementos + 1> PuntosGrafica;
+extern std::array<PuntoGrafica, MaximoElementos + 1> PuntosGrafica;
 extern float MinimoX, MaximoX, MinimoY, MaximoY; // single precision, over the values present
 extern QString UnidadX, UnidadY;
 extern qint16 AnchoGrafica, AltoGrafica;

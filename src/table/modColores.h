@@ -36,7 +36,7 @@ struct Celda {
     bool visible = true;
 };
 struct CeldasTabla {
-    std::array<Celda, NumeroElementos + 1> celda; // slot 0 unused
+    std::array<Celda, MaximoElementos + 1> celda; // slot 0 unused
     bool lineaLantanidos = true;                  // dotted line from period 6 to the lanthanide row
     bool lineaActinidos = true;                   // dotted line from period 7 to the actinide row
 };

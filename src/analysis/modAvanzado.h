@@ -31,8 +31,8 @@ struct EntradaClasificacion {
     QString Valor;
 };
 
-// The one ranking of the program, positions 1..116, shared by both windows: a ranking for one overwrites
-// the previous ranking of either.
+// The one ranking of the program, positions 1..NumeroElementos, shared by both windows: a ranking for one
+// overwrites the previous ranking of either.
 extern std::array<EntradaClasificacion, MaximoElementos + 1> Clasificacion;
 
 // Ascending, in place: the selection sort of OrdenSeleccion.h with the sentinel "1000000" (numbers) or

@@ -112,8 +112,7 @@ void frmEcuaciones::Construir() {
     resize(PxTamano(10800, 7800));
     setMinimumSize(PxTamano(7200, 5400));
 
-    auto* entrada = Rotulo(this, "lblEntrada");
-    entrada->setWordWrap(false);
+    auto* entrada = Control<QLabel>(this, "lblEntrada");
     PonerTextoPropio(entrada, "&Ecuaci\u00F3n o f\u00F3rmula:", "&Equation or formula:");
     txtEcuacion_ = Control<QLineEdit>(this, "txtEcuacion");
     txtEcuacion_->setPlaceholderText(QStringLiteral("KMnO4 + HCl -> KCl + MnCl2 + H2O + Cl2"));
@@ -216,43 +215,6 @@ void frmEcuaciones::PonerCabeceras() {
         TextoPropio("Masa (g/mol)", "Mass (g/mol)"),
         TextoPropio("% en masa", "% by mass"),
     });
-}
-
-QLineEdit* frmEcuaciones::txtEcuacion() {
-    Construir();
-    return txtEcuacion_;
-}
-QPushButton* frmEcuaciones::cmdAjustar() {
-    Construir();
-    return cmdAjustar_;
-}
-QLabel* frmEcuaciones::lblEcuacion() {
-    Construir();
-    return lblEcuacion_;
-}
-QLabel* frmEcuaciones::lblMensaje() {
-    Construir();
-    return lblMensaje_;
-}
-QTableWidget* frmEcuaciones::tblEspecies() {
-    Construir();
-    return tblEspecies_;
-}
-QLabel* frmEcuaciones::lblComposicion() {
-    Construir();
-    return lblComposicion_;
-}
-QTableWidget* frmEcuaciones::tblComposicion() {
-    Construir();
-    return tblComposicion_;
-}
-QPushButton* frmEcuaciones::cmdCopiar() {
-    Construir();
-    return cmdCopiar_;
-}
-QPushButton* frmEcuaciones::cmdCerrar() {
-    Construir();
-    return cmdCerrar_;
 }
 
 QString frmEcuaciones::TextoParaCopiar() {

@@ -32,23 +32,24 @@ public:
 
     void setVisible(bool visible) override;
 
-    // The controls, built when first asked for.
-    QLineEdit* txtEcuacion();
-    QPushButton* cmdAjustar();
-    QLabel* lblEcuacion(); // the balanced equation, rich text
-    QLabel* lblMensaje();  // why there is none, or what a typed amount lacks
-    QTableWidget* tblEspecies();
-    QLabel* lblComposicion();
-    QTableWidget* tblComposicion();
-    QPushButton* cmdCopiar();
-    QPushButton* cmdCerrar();
+    // The controls, built when first asked for. lblEcuacion shows the balanced equation as rich text;
+    // lblMensaje why there is none, what an amount lacks, or that the equation balances as written.
+    QLineEdit* txtEcuacion() { return Construido(&frmEcuaciones::txtEcuacion_); }
+    QPushButton* cmdAjustar() { return Construido(&frmEcuaciones::cmdAjustar_); }
+    QLabel* lblEcuacion() { return Construido(&frmEcuaciones::lblEcuacion_); }
+    QLabel* lblMensaje() { return Construido(&frmEcuaciones::lblMensaje_); }
+    QTableWidget* tblEspecies() { return Construido(&frmEcuaciones::tblEspecies_); }
+    QLabel* lblComposicion() { return Construido(&frmEcuaciones::lblComposicion_); }
+    QTableWidget* tblComposicion() { return Construido(&frmEcuaciones::tblComposicion_); }
+    QPushButton* cmdCopiar() { return Construido(&frmEcuaciones::cmdCopiar_); }
+    QPushButton* cmdCerrar() { return Construido(&frmEcuaciones::cmdCerrar_); }
 
     // Everything the window shows, as plain text with tabs between columns: what "Copy as text" copies.
     QString TextoParaCopiar();
 
 public slots:
-    // Reads the input again and shows it anew, keeping the amounts typed for species still in it: after the
-    // input changes, and whenever molar masses may have (the element table in use, the language's texts).
+    // Reads the input again and shows it anew, keeping the amounts typed for species still in it: Enter and
+    // "Balance", a language switch, and whatever changes molar masses (the element table in use).
     void Recalcular();
 
 protected:
@@ -60,6 +61,10 @@ protected:
 
 private:
     void Construir();
+    template <typename T> T* Construido(T* frmEcuaciones::*control) {
+        Construir();
+        return this->*control;
+    }
     void PonerCabeceras();
     void Mostrar(const QHash<QString, QString>& cantidades);
     void SenalarFallo(const ErrorLectura& error);

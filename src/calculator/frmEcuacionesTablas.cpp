@@ -20,15 +20,15 @@ namespace {
 
 const QColor kColorFallo(160, 0, 0);
 
-QTableWidgetItem* Celda(QTableWidget* tabla, int fila, int columna, const QString& texto,
-                        bool editable = false) {
+// Numbers stand to the right, words to the left.
+void Celda(QTableWidget* tabla, int fila, int columna, const QString& texto, bool numero,
+           bool editable = false) {
     auto* item = new QTableWidgetItem(texto);
     Qt::ItemFlags banderas = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
     if (editable) banderas |= Qt::ItemIsEditable;
     item->setFlags(banderas);
-    if (columna > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    item->setTextAlignment((numero ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     tabla->setItem(fila, columna, item);
-    return item;
 }
 
 QString Texto(const Entero& x) {
@@ -121,13 +121,14 @@ void frmEcuaciones::LlenarEspecies(const QHash<QString, QString>& cantidades) {
                              : e.producto ? TextoPropio("Producto", "Product")
                                           : TextoPropio("Reactivo", "Reactant");
         tblEspecies_->setVerticalHeaderItem(j, new QTableWidgetItem(lado));
-        Celda(tblEspecies_, j, ColEspecie, e.formula);
+        Celda(tblEspecies_, j, ColEspecie, e.formula, false);
         Celda(tblEspecies_, j, ColCoeficiente,
-              ajustada ? TextoRacional(equilibrio_.coeficientes[j]) : QString());
-        Celda(tblEspecies_, j, ColMasaMolar, TextoCifras(MasaMolar(e)));
-        Celda(tblEspecies_, j, ColCantidad, cantidades.value(e.formula), ajustada);
-        for (int c : {ColMoles, ColGramos, ColNota})
-            Celda(tblEspecies_, j, c, QString());
+              ajustada ? TextoRacional(equilibrio_.coeficientes[j]) : QString(), true);
+        Celda(tblEspecies_, j, ColMasaMolar, TextoCifras(MasaMolar(e)), true);
+        Celda(tblEspecies_, j, ColCantidad, cantidades.value(e.formula), true, ajustada);
+        Celda(tblEspecies_, j, ColMoles, QString(), true);
+        Celda(tblEspecies_, j, ColGramos, QString(), true);
+        Celda(tblEspecies_, j, ColNota, QString(), false);
     }
     llenando_ = false;
     // Where the user was; on a new balance, on the first amount to type.
@@ -200,10 +201,10 @@ void frmEcuaciones::MostrarComposicion(int fila) {
     tblComposicion_->setRowCount(static_cast<int>(partes.size()));
     for (int k = 0; k < static_cast<int>(partes.size()); ++k) {
         const ParteComposicion& p = partes[k];
-        Celda(tblComposicion_, k, 0, TablaElementos[p.numero].Simbolo);
-        Celda(tblComposicion_, k, 1, Texto(p.cuenta));
-        Celda(tblComposicion_, k, 2, TextoCifras(p.masa));
-        Celda(tblComposicion_, k, 3, TextoDecimales(p.porcentaje, 2));
+        Celda(tblComposicion_, k, 0, TablaElementos[p.numero].Simbolo, false);
+        Celda(tblComposicion_, k, 1, Texto(p.cuenta), true);
+        Celda(tblComposicion_, k, 2, TextoCifras(p.masa), true);
+        Celda(tblComposicion_, k, 3, TextoDecimales(p.porcentaje, 2), true);
     }
 }
 

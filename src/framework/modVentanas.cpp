@@ -10,7 +10,7 @@ RegistroVentanas& Ventanas() {
 QList<QWidget*> RegistroVentanas::Todas() const {
     QList<QWidget*> ventanas;
     for (QWidget* w : {frmPrincipal, frmAvanzado, frmGraficas, frmCalculadora, frmFunciones, frmElementos,
-                       frmTemperatura, frmLeyenda, frmAcercaDe, frmCargando})
+                       frmTemperatura, frmLeyenda, frmAcercaDe, frmCargando, frmEcuaciones})
         if (w) ventanas << w;
     return ventanas;
 }

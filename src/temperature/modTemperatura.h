@@ -44,9 +44,9 @@ public:
 // Nullptr: nobody is told (before the windows exist).
 void FijarVistaTemperatura(VistaTemperatura* vista);
 
-// Converts the boiling and melting points of all 116 elements, then the limits and TemperaturaActual,
-// recomputes IntervaloTemperatura, sets UnidadActual and tells the window side. Switching to the current
-// unit still rounds every value.
+// Converts the boiling and melting points of every element of the table in use, then the limits and
+// TemperaturaActual, recomputes IntervaloTemperatura, sets UnidadActual and tells the window side. Switching
+// to the current unit still rounds every value.
 void CambiarUnidad(const QString& unidad);
 
 // The state at TemperaturaActual, comparing in single precision: at exactly the boiling point a gas, at

@@ -1,6 +1,7 @@
 #include "support/Soporte.h"
 
 #include "core/TablaElementos.h"
+#include "core/modTablas.h"
 #include "core/modValores.h"
 
 #include <QDir>
@@ -35,6 +36,7 @@ ProgramaTemporal::ProgramaTemporal(const QString& separador) : separador_(separa
     QDir(dir_.path()).mkpath(QStringLiteral("Languages.Idiomas"));
     IniciarValores();
     SeparadorDecimal = DetectarSeparadorDecimal();
+    CambiarTabla(Tabla::Clasica);
     CargarElementos();
 }
 

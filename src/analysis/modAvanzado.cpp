@@ -6,7 +6,7 @@
 
 namespace corvane {
 
-std::array<EntradaClasificacion, NumeroElementos + 1> Clasificacion;
+std::array<EntradaClasificacion, MaximoElementos + 1> Clasificacion;
 
 namespace {
 
@@ -61,11 +61,11 @@ QString PalabraCaracter(const QString& codigo) {
     return {};
 }
 
-void OrdenarNumero(std::array<EntradaClasificacion, NumeroElementos + 1>& clasificacion) {
+void OrdenarNumero(std::array<EntradaClasificacion, MaximoElementos + 1>& clasificacion) {
     OrdenarPorSeleccion(clasificacion, &EntradaClasificacion::Valor, CentinelaNumero, MayorNumero);
 }
 
-void OrdenarTexto(std::array<EntradaClasificacion, NumeroElementos + 1>& clasificacion) {
+void OrdenarTexto(std::array<EntradaClasificacion, MaximoElementos + 1>& clasificacion) {
     OrdenarPorSeleccion(clasificacion, &EntradaClasificacion::Valor, CentinelaTexto, MayorTexto);
 }
 

@@ -25,7 +25,7 @@ const std::array<EntradaEje, 11> EntradasEjes = {{
     {"Radio iónico", 21, true},
 }};
 
-std::array<PuntoGrafica, NumeroElementos + 1> PuntosGrafica;
+std::array<PuntoGrafica, MaximoElementos + 1> PuntosGrafica;
 float MinimoX = 0, MaximoX = 0, MinimoY = 0, MaximoY = 0;
 QString UnidadX, UnidadY;
 qint16 AnchoGrafica = 0, AltoGrafica = 0;

@@ -59,7 +59,7 @@ struct LineaPagina {
 
 // What the page holds, drawn in this order: cells, then lines, then texts as listed.
 struct PaginaTabla {
-    std::vector<CeldaPagina> celdas; // by atomic number, 1 to 116
+    std::vector<CeldaPagina> celdas; // by atomic number, 1 to NumeroElementos
     std::vector<LineaPagina> lineas;
     std::vector<TextoPagina> textos;
 };

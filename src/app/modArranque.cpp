@@ -5,6 +5,7 @@
 #include "analysis/modImprimirTabla.h"
 #include "app/modMenus.h"
 #include "calculator/frmCalculadora.h"
+#include "calculator/frmEcuaciones.h"
 #include "calculator/frmElementos.h"
 #include "calculator/frmFunciones.h"
 #include "calculator/modCalculadora.h"
@@ -91,6 +92,7 @@ void CargarVentanas() {
         Paso("frmCalculadora", [] { new frmCalculadora; }),
         Paso("frmFunciones", [] { new frmFunciones; }),
         Paso("frmElementos", [] { new frmElementos; }),
+        Paso("frmEcuaciones", [] { new frmEcuaciones; }),
         Paso("barra", {}, {20}),
         Paso("frmTemperatura", [] { new frmTemperatura; }),
         Paso("frmLeyenda", [] { new frmLeyenda; }),

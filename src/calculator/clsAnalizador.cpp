@@ -468,8 +468,13 @@ double clsAnalizador::Nombre(int inicio) {
 
     const QString formula = NormalizarFormula(nombre);
     if (formula == kImposible) Fallar(ErrorSintaxis);
-    for (int k = 0; k < formula.size(); ++k)
-        texto_.Cambiar(inicio - 1 + k, formula[k]);
+    if (formula.size() == nombre.size()) {
+        for (int k = 0; k < formula.size(); ++k)
+            texto_.Cambiar(inicio - 1 + k, formula[k]);
+    } else { // a classic symbol shown as today's: "Uub" is "Cn"
+        texto_.Reemplazar(inicio - 1, nombre.size(), formula);
+        mPosition += static_cast<int>(formula.size() - nombre.size());
+    }
     const double masa = Anidado(ExpresionMasaMolar(formula));
     if (siguiente == OpAbre) {
         ++mPosition;

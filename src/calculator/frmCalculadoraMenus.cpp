@@ -2,6 +2,7 @@
 #include "calculator/frmCalculadora.h"
 
 #include "calculator/modCalculadora.h"
+#include "framework/modAplicarTextos.h"
 #include "framework/modComandos.h"
 #include "framework/modEnlaces.h"
 #include "framework/modGanchos.h"
@@ -68,6 +69,9 @@ void frmCalculadora::CrearMenus() {
         EjecutarBoton(ComandoGraficas, QString());
         MostrarSobreCalculadora(Ventanas().frmGraficas);
     });
+    QAction* ecuaciones = Entrada(herramientas, "mnuHerramientasEcuaciones", "Ecuaciones qu\u00EDmicas");
+    PonerTextoPropio(ecuaciones, "Ecuaciones qu\u00EDmicas", "Chemical equations");
+    connect(ecuaciones, &QAction::triggered, this, [] { MostrarSobreCalculadora(Ventanas().frmEcuaciones); });
 
     QMenu* ver = Menu(barra, "mnuVer", "Ver");
     mnuVerPrimerPlano_ = Entrada(ver, "mnuVerPrimerPlano", "En primer plano", true);

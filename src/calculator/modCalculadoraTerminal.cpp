@@ -5,6 +5,7 @@
 #include "calculator/modCaracteres.h"
 #include "calculator/modConstantesIniciales.h"
 #include "core/modIni.h"
+#include "core/modTablas.h"
 #include "core/modValores.h"
 #include "languages/modIdiomas.h"
 #include "languages/modTraduccionesInternas.h"
@@ -38,6 +39,11 @@ Opciones LeerArgumentos(const QStringList& argumentos) {
             o.idioma = valor(QStringLiteral("--lang")).toLower();
             if (o.error.isEmpty() && o.idioma != QLatin1String("es") && o.idioma != QLatin1String("en"))
                 o.error = QStringLiteral("--lang takes es or en, not \"%1\"").arg(o.idioma);
+        } else if (a == QLatin1String("--data") || a.startsWith(QLatin1String("--data="))) {
+            o.datos = valor(QStringLiteral("--data")).toLower();
+            if (o.error.isEmpty() && o.datos != QLatin1String("current") &&
+                o.datos != QLatin1String("classic"))
+                o.error = QStringLiteral("--data takes current or classic, not \"%1\"").arg(o.datos);
         } else if (LeerOpcionEcuaciones(argumentos, i, o.ecuaciones, o.error)) {
             // --balance and its kin, with their values
         } else if (a.startsWith(QLatin1String("--"))) {
@@ -68,6 +74,10 @@ QString Ayuda() {
         "                       instead of the program's Opciones.ini\n"
         "  --lang es|en         messages in Spanish or English (default: the system's language)\n"
         "  --deg, --rad, --gra  angle unit of the trigonometric functions (default: the setting)\n"
+        "  --data current|classic\n"
+        "                       element table of the formulas: the current one (118 elements, IUPAC\n"
+        "                       conventional atomic weights) or the classic one (default: the setting,\n"
+        "                       else classic)\n"
         "  -h, --help           this text\n"
         "  --                   every argument after it is a line, even one that begins with --\n"
         "\n"
@@ -99,6 +109,9 @@ int Ejecutar(const Opciones& opciones, QTextStream& entrada, QTextStream& salida
         errores << "corvane-calc: cannot read the settings file " << ajustes << "\n";
         return 2;
     }
+    CambiarTabla(opciones.datos.isEmpty()                     ? LeerTablaOpciones(ajustes)
+                 : opciones.datos == QLatin1String("current") ? Tabla::Actual
+                                                              : Tabla::Clasica);
     CargarIdioma(opciones.idioma);
     if (opciones.ecuaciones.modo != ModoEcuaciones::Ninguno)
         return EjecutarEcuaciones(opciones.ecuaciones, opciones.lineas, entrada, salida, errores, alPaso);

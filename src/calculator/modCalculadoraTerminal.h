@@ -14,6 +14,7 @@ struct Opciones {
     QString ajustes;    // the settings file to read; "" for the program's Opciones.ini
     QString idioma;     // "es", "en", or "" for the system's language
     QString unidad;     // "deg", "rad", "gra", or "" for the calculator's setting
+    QString datos;      // "current", "classic", or "" for the settings' element table
     QStringList lineas; // the lines given as arguments; none means standard input
     bool ayuda = false;
     OpcionesEcuaciones ecuaciones; // --balance and the other chemical options
@@ -33,7 +34,8 @@ QString ErrorDeUso(const QString& error);
 // as the calculator shows it (as typed when it failed), then "= " and the result, or the failure's message.
 // Blank lines are skipped. "Ans" carries from line to line. Returns the exit status: 0, 1 when some line
 // failed, 2 for a settings file that cannot be read. `alPaso` flushes the output after each line.
-// The settings file is only read; the store is loaded from it, with "pi" when it has no CONSTANTS section.
+// The settings file is only read; the store is loaded from it, with "pi" when it has no CONSTANTS section,
+// and the element table in use is its choice unless `opciones` names one.
 int Ejecutar(const Opciones& opciones, QTextStream& entrada, QTextStream& salida, QTextStream& errores,
              bool alPaso, clsUniversal& almacen = Universal());
 

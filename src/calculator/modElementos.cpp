@@ -1,7 +1,9 @@
 #include "calculator/modElementos.h"
 
 #include "calculator/modCaracteres.h"
+#include "core/DatosActuales.h"
 #include "core/TablaElementos.h"
+#include "core/modTablas.h"
 
 #include <QLocale>
 
@@ -15,16 +17,34 @@ bool EsMayuscula(QChar c) {
     return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
 }
 
-// The longest symbol of the table: a head whose letters are longer can be refused without reading it all.
+// The classic symbols the current table replaced ("Lw", "Uub") still read with it, so that a saved log
+// keeps its meaning.
+bool LeeSimbolosClasicos() {
+    return TablaEnUso() == Tabla::Actual;
+}
+
+// The longest symbol that reads: a head whose letters are longer can be refused without reading it all.
 qsizetype LargoMaximoSimbolo() {
     qsizetype largo = 0;
     for (int n = 1; n <= NumeroElementos; ++n)
         largo = qMax(largo, TablaElementos[n].Simbolo.size());
+    if (LeeSimbolosClasicos())
+        for (int n : ElementosRenombrados)
+            largo = qMax(largo, SimboloClasico(n).size());
     return largo;
 }
 
-// The symbol of texto[a, b) written properly, followed by its count; false, as BuscarSimbolo's 0, when
-// the part after the first digit is not all digits or the symbol names no element.
+// A symbol the current table brought (Lr, Cn, Nh, Fl, Mc, Lv, Ts, Og) reads only as written with its own
+// capitals, so that text typed for the classic table keeps its meaning: "nh3" and "NH3" stay ammonia, "cn"
+// carbon and nitrogen. `simbolo` is `escrito` properly capitalised, and names element `numero`.
+bool EscritoComoSimbolo(QStringView escrito, const QString& simbolo, qint16 numero) {
+    const bool nuevo =
+        LeeSimbolosClasicos() && EsRenombrado(numero) && simbolo == TablaElementos[numero].Simbolo;
+    return !nuevo || escrito == simbolo;
+}
+
+// The symbol of texto[a, b) as the table writes it, followed by its count; false, as BuscarSimbolo's 0,
+// when the part after the first digit is not all digits or the symbol names no element.
 bool SimboloDe(const QString& texto, qsizetype a, qsizetype b, qsizetype largoMaximo, QString* simbolo,
                qsizetype* finLetras) {
     qsizetype d = a;
@@ -39,8 +59,9 @@ bool SimboloDe(const QString& texto, qsizetype a, qsizetype b, qsizetype largoMa
     s[0] = texto[a].toUpper();
     for (qsizetype k = a + 1; k < d; ++k)
         s[k - a] = texto[k].toLower();
-    if (NumeroDeSimbolo(s) == 0) return false;
-    if (simbolo) *simbolo = s;
+    const qint16 numero = NumeroDeSimbolo(s);
+    if (numero == 0 || !EscritoComoSimbolo(QStringView(texto).mid(a, d - a), s, numero)) return false;
+    if (simbolo) *simbolo = TablaElementos[numero].Simbolo;
     if (finLetras) *finLetras = d;
     return true;
 }
@@ -53,6 +74,9 @@ qint16 NumeroDeSimbolo(QStringView simbolo) {
         const QString& s = TablaElementos[n].Simbolo;
         if (s.size() == simbolo.size() && s.front() == simbolo.front() && s == simbolo) return n;
     }
+    if (LeeSimbolosClasicos())
+        for (int n : ElementosRenombrados)
+            if (SimboloClasico(n) == simbolo) return static_cast<qint16>(n);
     return 0;
 }
 
@@ -91,8 +115,10 @@ qint16 BuscarSimbolo(QString& texto) {
         if (!EsDigito(texto[k])) return 0;
     QString simbolo = texto.left(d);
     if (!simbolo.isEmpty()) simbolo = simbolo.left(1).toUpper() + simbolo.mid(1).toLower();
-    texto = simbolo + texto.mid(d);
-    return NumeroDeSimbolo(simbolo);
+    qint16 numero = NumeroDeSimbolo(simbolo);
+    if (numero != 0 && !EscritoComoSimbolo(QStringView(texto).left(d), simbolo, numero)) numero = 0;
+    texto = (numero != 0 ? TablaElementos[numero].Simbolo : simbolo) + texto.mid(d);
+    return numero;
 }
 
 // Each suffix of the name has one answer, so the backtracking is done once per suffix, from the end: this

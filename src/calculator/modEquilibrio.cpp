@@ -19,7 +19,7 @@ struct Sistema {
 
 Sistema Construir(const Ecuacion& ecuacion) {
     Sistema s;
-    std::array<int, NumeroElementos + 1> fila;
+    std::array<int, MaximoElementos + 1> fila;
     fila.fill(-1);
     bool carga = false;
     for (const Especie& e : ecuacion.especies) {

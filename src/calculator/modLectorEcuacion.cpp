@@ -73,7 +73,7 @@ Entero EnteroDe(QStringView cifras) {
 
 // Adds factor × b into a, keeping a's order and appending elements it lacks.
 void Sumar(std::vector<Atomos>& a, const std::vector<Atomos>& b, const Entero& factor) {
-    std::array<int, NumeroElementos + 1> lugar;
+    std::array<int, MaximoElementos + 1> lugar;
     lugar.fill(-1);
     for (size_t i = 0; i < a.size(); ++i)
         lugar[a[i].numero] = static_cast<int>(i);

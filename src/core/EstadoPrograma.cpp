@@ -43,6 +43,24 @@ void EstadoPrograma::FijarUnidadAngular(const QString& unidad) {
     emit UnidadAngularCambiada(unidad);
 }
 
+Tabla EstadoPrograma::TablaActual() const {
+    return TablaEnUso();
+}
+
+void EstadoPrograma::FijarTabla(Tabla tabla) {
+    CambiarTabla(tabla);
+    emit TablaCambiada(tabla);
+}
+
+QString EstadoPrograma::Coloreado() const {
+    return coloreado_;
+}
+
+void EstadoPrograma::FijarColoreado(const QString& clave) {
+    coloreado_ = clave;
+    emit ColoreadoCambiado(clave);
+}
+
 EstadoPrograma& Estado() {
     static EstadoPrograma estado;
     return estado;
@@ -58,8 +76,12 @@ const PiezaEstado kEstado(
         Estado().disconnect();
         Estado().FijarIdioma({});
         Estado().FijarUnidadAngular({});
+        Estado().FijarColoreado({});
     },
-    [] { return Estado().Idioma() + QLatin1Char('|') + Estado().UnidadAngular(); });
+    [] {
+        return Estado().Idioma() + QLatin1Char('|') + Estado().UnidadAngular() + QLatin1Char('|') +
+               Estado().Coloreado();
+    });
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/modTablas.h"
+
 #include <QObject>
 #include <QString>
 
@@ -40,15 +42,28 @@ public:
     QString UnidadAngular() const;
     void FijarUnidadAngular(const QString& unidad);
 
+    // The element table in use (TablaEnUso, core/modTablas.h): CambiarTabla refills the table, then the
+    // signal.
+    Tabla TablaActual() const;
+    void FijarTabla(Tabla tabla);
+
+    // What colours the table's cells: the settings key of a property (table/modPropiedadesColor.h), empty
+    // for the classic colours by character.
+    QString Coloreado() const;
+    void FijarColoreado(const QString& clave);
+
 signals:
     void TemperaturaCambiada(const QString& temperatura);
     void UnidadCambiada(const QString& unidad);
     void IdiomaCambiado(const QString& idioma);
     void UnidadAngularCambiada(const QString& unidad);
+    void TablaCambiada(corvane::Tabla tabla);
+    void ColoreadoCambiado(const QString& clave);
 
 private:
     QString idioma_;
     QString unidadAngular_;
+    QString coloreado_;
 };
 
 // The one state object of the run.

@@ -158,6 +158,8 @@ const Idioma Ingles = {
         /* 106 */ "Seaborgium", "Bohrium", "Hassium", "Meitnerium", "Darmstadtium", "Roentgenium", "Ununbium",
         /* 113 */ "Ununtrium", "Ununquadium", "Ununpentium", "Ununhexium",
     },
+    .elementosActuales = {"Lawrencium", "Copernicium", "Nihonium", "Flerovium", "Moscovium", "Livermorium",
+                           "Tennessine", "Oganesson"},
     .cabecera = {
         "English",
         "Translated by the Corvane team",

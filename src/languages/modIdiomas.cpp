@@ -1,10 +1,12 @@
 #include "languages/modIdiomas.h"
 
 #include "core/ArchivoPerfil.h"
+#include "core/DatosActuales.h"
 #include "core/EstadoPrograma.h"
 #include "core/RestablecerEstado.h"
 #include "core/TablaElementos.h"
 #include "core/modIni.h"
+#include "core/modTablas.h"
 #include "core/modValores.h"
 #include "languages/DatosAutor.h"
 #include "languages/EnlacesInternet.h"
@@ -115,16 +117,35 @@ QString BuscarBandera(const QDir& carpeta, const QStringList& gifs, const QStrin
     return {};
 }
 
+// A name a current-names entry may give: some letter, and no control character.
+bool EsNombreElemento(const QString& nombre) {
+    return std::any_of(nombre.begin(), nombre.end(), [](QChar c) { return c.isLetter(); }) &&
+           std::none_of(nombre.begin(), nombre.end(),
+                        [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
 } // namespace
 
 void LeerArchivoIdioma(const QString& ruta) {
     const SeccionIdioma elementos(ruta, QStringLiteral("ELEMENTS"));
-    for (int i = 1; i <= NumeroElementos; ++i)
-        TablaElementos[i].Nombre = elementos.Leer(i, LongitudValor);
+    NombresElementos clasicos;
+    for (int i = 1; i <= ElementosClasicos; ++i)
+        clasicos[i] = elementos.Leer(i, LongitudValor);
 
     const SeccionIdioma textos(ruta, QStringLiteral("STRINGS"));
     for (int i = 1; i <= NumeroTextos; ++i)
         TablaTextos[i] = textos.Leer(i, LongitudValor);
+
+    // Files written before the current table have no such section; each name missing there, or not a
+    // name, is the program's own in the file's language when that is Spanish, in English otherwise.
+    const SeccionIdioma seccionActuales(ruta, SeccionNombresActuales);
+    const bool espanol = TextosNumeradosEnEspanol();
+    NombresElementos actuales = clasicos;
+    for (int n : ElementosRenombrados) {
+        const QString nombre = seccionActuales.Leer(n, LongitudValor).trimmed();
+        actuales[n] = EsNombreElemento(nombre) ? nombre : NombreActualInterno(n, espanol);
+    }
+    PonerNombresElementos(clasicos, actuales);
 
     const SeccionIdioma cabecera(ruta, QStringLiteral("LANGUAGE"));
     for (int i = 1; i < static_cast<int>(CabeceraIdioma.size()); ++i)
@@ -193,7 +214,11 @@ bool EsArchivoIdioma(const QString& ruta) {
         return [maximo](const QString& c) { return EsClaveNumerica(c, maximo); };
     };
     return TieneValor(ruta, QStringLiteral("STRINGS"), numerica(NumeroTextos)) ||
-           TieneValor(ruta, QStringLiteral("ELEMENTS"), numerica(NumeroElementos)) ||
+           TieneValor(ruta, QStringLiteral("ELEMENTS"), numerica(ElementosClasicos)) ||
+           TieneValor(ruta, SeccionNombresActuales,
+                      [](const QString& c) {
+                          return EsClaveNumerica(c, MaximoElementos) && EsRenombrado(c.toInt());
+                      }) ||
            TieneValor(ruta, QStringLiteral("LANGUAGE"),
                       numerica(static_cast<int>(CabeceraIdioma.size()) - 1)) ||
            TieneValor(ruta, QStringLiteral("UNITS"), numerica(2)) ||

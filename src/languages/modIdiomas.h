@@ -23,6 +23,8 @@ inline constexpr int LongitudCabecera = 1000; // LANGUAGE
 inline constexpr int LongitudValor = 255;     // every other section
 // The value that ends the Internet list (also what a missing key yields).
 inline const QString FinEnlaces = QStringLiteral("Acabose");
+// The section of the current table's names of elements 103 and 112 to 118, keys "103", "112" ... "118".
+inline const QString SeccionNombresActuales = QStringLiteral("ELEMENTS-CURRENT");
 // More entries than this are not read: a file can hold a million keys, no menu can show them.
 inline constexpr int MaximoEnlaces = 1000;
 
@@ -61,14 +63,15 @@ void CambiarIdiomaInterno(const QString& nombre);
 void CargarIdiomaInicial();
 
 // True when the file holds at least one value the program reads from a language file (LANGUAGE 1-5,
-// ELEMENTS 1-116, STRINGS 1-175, UNITS 1-2, the INTERNET items). Junk, an empty file or text in an encoding
-// the reader does not know holds none.
+// ELEMENTS 1-116, ELEMENTS-CURRENT 103 and 112-118, STRINGS 1-175, UNITS 1-2, the INTERNET items). Junk, an
+// empty file or text in an encoding the reader does not know holds none.
 bool EsArchivoIdioma(const QString& ruta);
 
 // The message for a refused file, in the current language: the file and what happens instead.
 QString AvisoIdiomaRechazado(const QString& ruta, bool alArrancar);
 
-// The sections LANGUAGE, ELEMENTS, STRINGS and UNITS of a file; every missing key empties its text.
+// The sections LANGUAGE, ELEMENTS, STRINGS and UNITS of a file; every missing key empties its text. The
+// current table's names come from ELEMENTS-CURRENT, each missing or unusable one from the built-in names.
 void LeerArchivoIdioma(const QString& ruta);
 // The INTERNET section: entries item1, item2, ... up to "Acabose" or a missing key, then "item@".
 void CargarEnlacesInternet(const QString& ruta);

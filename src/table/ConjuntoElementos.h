@@ -7,13 +7,13 @@
 namespace corvane {
 
 // A set of elements by atomic number: bit n is element n, bit 0 is never used.
-using ConjuntoElementos = std::bitset<NumeroElementos + 1>;
+using ConjuntoElementos = std::bitset<MaximoElementos + 1>;
 
-// Elements 1 to NumeroElementos.
+// Elements 1 to NumeroElementos, the elements of the table in use.
 inline ConjuntoElementos TodosLosElementos() {
     ConjuntoElementos todos;
-    todos.set();
-    todos.reset(0);
+    for (int n = 1; n <= NumeroElementos; ++n)
+        todos.set(n);
     return todos;
 }
 

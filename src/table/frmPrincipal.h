@@ -120,7 +120,7 @@ private:
 
     QWidget* cliente_ = nullptr;
     TecladoTabla* teclado_ = nullptr;
-    std::array<QLabel*, NumeroElementos + 1> lbl_{}; // slot 0 unused
+    std::array<QLabel*, MaximoElementos + 1> lbl_{}; // slot 0 unused
     std::array<QLabel*, 19> lblGrupo_{};
     std::array<QWidget*, 3> lneCorchete_{};
     std::array<LineaPunteada*, 2> lnePunteada_{};

@@ -4,6 +4,7 @@
 
 #include "core/modValores.h"
 #include "framework/Forma.h"
+#include "framework/modAplicarTextos.h"
 #include "framework/modBotones.h"
 #include "framework/modComandos.h"
 #include "framework/modEnlaces.h"
@@ -59,6 +60,14 @@ void PonerNombreEnBandera(QLabel* bandera, const QString& titulo) {
     bandera->resize(std::max(bandera->width(), ancho), bandera->height());
 }
 
+// A window of another folder, from the registry: shown, brought forward and activated.
+void Mostrar(QWidget* ventana) {
+    if (!ventana) return;
+    ventana->show();
+    ventana->raise();
+    ventana->activateWindow();
+}
+
 QMenu* Submenu(QWidget* padre, const char* nombre, const char* diseno) {
     auto* m = new QMenu(QString::fromUtf8(diseno), padre);
     m->setObjectName(QString::fromLatin1(nombre));
@@ -85,6 +94,9 @@ void frmPrincipal::CrearMenus() {
             comando(ComandoGraficas));
     connect(Entrada(herramientas, "mnuHerramientasCalculadora", "Calculadora"), &QAction::triggered, this,
             comando(ComandoCalculadora));
+    QAction* ecuaciones = Entrada(herramientas, "mnuHerramientasEcuaciones", "Ecuaciones qu\u00EDmicas");
+    PonerTextoPropio(ecuaciones, "Ecuaciones qu\u00EDmicas", "Chemical equations");
+    connect(ecuaciones, &QAction::triggered, this, [] { Mostrar(Ventanas().frmEcuaciones); });
     herramientas->addSeparator();
     connect(Entrada(herramientas, "mnuHerramientasSalir", "Salir"), &QAction::triggered, this,
             [this] { Salir(); });
@@ -104,13 +116,8 @@ void frmPrincipal::CrearMenus() {
     QMenu* ayuda = Submenu(barra, "mnuAyuda", "Ayuda");
     barra->addMenu(ayuda);
     connect(Entrada(ayuda, "mnuAyudaAyuda", "Ayuda"), &QAction::triggered, this, [this] { AbrirAyuda(); });
-    connect(Entrada(ayuda, "mnuAyudaAcercaDe", "Acerca de Corvane"), &QAction::triggered, this, [] {
-        if (QWidget* acerca = Ventanas().frmAcercaDe) {
-            acerca->show();
-            acerca->raise();
-            acerca->activateWindow();
-        }
-    });
+    connect(Entrada(ayuda, "mnuAyudaAcercaDe", "Acerca de Corvane"), &QAction::triggered, this,
+            [] { Mostrar(Ventanas().frmAcercaDe); });
 }
 
 void frmPrincipal::CrearMenuIdiomas() {

@@ -32,7 +32,7 @@ struct TablaColoreada {
     PropiedadColor propiedad = PropiedadColor::Caracter;
     Paleta paleta = Paleta::Viridis;
     EscalaColor escala;
-    std::array<CeldaColoreada, NumeroElementos + 1> celda; // index = atomic number, slot 0 unused
+    std::array<CeldaColoreada, MaximoElementos + 1> celda; // index = atomic number, slot 0 unused
 };
 
 // The scale comes from the elements of `mostrados` only; every cell of the table is coloured on it (a hidden

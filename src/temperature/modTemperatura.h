@@ -31,9 +31,9 @@ struct AspectoTermometro {
 };
 AspectoTermometro AspectoDe(const QString& unidad);
 
-// Converts the boiling and melting points of all 116 elements, then the limits and the current temperature,
-// recomputes IntervaloTemperatura, and sets the unit with the converted temperature through Estado(), whose
-// signals the windows follow. Switching to the current unit still rounds every value.
+// Converts the boiling and melting points of every element of the table in use, then the limits and
+// TemperaturaActual, recomputes IntervaloTemperatura, and sets the unit with the converted temperature
+// through Estado(), whose signals the windows follow. Switching to the current unit still rounds every value.
 void CambiarUnidad(const QString& unidad);
 
 // The state at TemperaturaActual, comparing in single precision: at exactly the boiling point a gas, at

@@ -3,6 +3,7 @@
 #include "analysis/modComposicion.h"
 #include "analysis/modImpresora.h"
 #include "app/modArranque.h"
+#include "calculator/frmEcuaciones.h"
 #include "calculator/modCalculadora.h"
 #include "calculator/modDialogosArchivo.h"
 #include "core/EstadoPrograma.h"
@@ -40,6 +41,7 @@ TEST(Restablecer, DejaElProcesoComoAlArrancar) {
         ventanas << ventana;
 
     CambiarUnidad(UnidadKelvin);
+    Estado().FijarTabla(Tabla::Actual);
     VerDatosAvanzados(26);
     EjecutarBoton(ComandoGraficas);
     EjecutarBoton(ComandoCalculadora);
@@ -50,6 +52,7 @@ TEST(Restablecer, DejaElProcesoComoAlArrancar) {
     EstablecerServicioDialogos({});
     EstablecerServicioImpresion({});
     EstablecerServicioPortapapeles([](const QImage&) { return true; });
+    EstablecerTextoPortapapeles([](const QString&) { return true; });
     EstablecerManejadorEnlaces([](const QUrl&) {});
     prueba::ProcesarEventos();
 

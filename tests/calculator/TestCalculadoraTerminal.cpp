@@ -247,6 +247,36 @@ TEST(CalculadoraTerminal, CantidadesComposicionYFormulaEmpirica) {
     EXPECT_EQ(r.texto, "Fe2O3\nFe: 1,25235 mol, razón 1,000 × 2 → 2\nO: 1,87887 mol, razón 1,500 × 2 → 3\n");
 }
 
+// --data chooses the element table, by default the settings' choice, and the chemical options follow it.
+TEST(CalculadoraTerminal, LaTablaDeDatos) {
+    EXPECT_EQ(terminal::LeerArgumentos({"--data=Current"}).datos, "current");
+    EXPECT_EQ(terminal::LeerArgumentos({"--data", "classic", "1"}).datos, "classic");
+    EXPECT_FALSE(terminal::LeerArgumentos({"--data", "new"}).error.isEmpty());
+    EXPECT_FALSE(terminal::LeerArgumentos({"--data"}).error.isEmpty());
+
+    ProgramaTemporal programa;
+    Salida r = Ejecutar({"--lang", "en", "--data", "current", "--", "Og", "NH3", "uub"});
+    EXPECT_EQ(r.estado, 0);
+    EXPECT_EQ(r.texto, "Og\n= 294\nNH3\n= 17.031\nCn\n= 285\n");
+    r = Ejecutar({"--lang", "en", "--", "Og"});
+    EXPECT_EQ(r.estado, 1) << "no settings file: the classic table, without oganesson";
+
+    const struct {
+        const char* ajuste;
+        const char* amoniaco;
+    } ajustes[] = {{"actual", "17.031"}, {"ACTUAL", "17.031"}, {"actuall", "17.0307"}, {"", "17.0307"}};
+    for (const auto& a : ajustes) {
+        EscribirArchivo(programa.Opciones(), QByteArray("[GENERAL]\r\nTabla=") + a.ajuste + "\r\n");
+        EXPECT_EQ(Ejecutar({"NH3"}).texto, QString("NH3\n= ") + a.amoniaco + "\n") << a.ajuste;
+    }
+    EscribirArchivo(programa.Opciones(), "[GENERAL]\r\nTabla=actual\r\n");
+    EXPECT_EQ(Ejecutar({"--data", "classic", "NH3"}).texto, "NH3\n= 17.0307\n");
+    r = Ejecutar({"--lang", "en", "--balance", "Uub + O2 -> UubO"});
+    EXPECT_EQ(r.texto, "2 Cn + O2 -> 2 CnO\n");
+    r = Ejecutar({"--lang", "en", "--data", "classic", "--balance", "Uub + O2 -> UubO"});
+    EXPECT_EQ(r.texto, "2 Uub + O2 -> 2 UubO\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(Separadores, CalculadoraTerminal, testing::ValuesIn(kSeparadores), NombreSeparador);
 
 } // namespace

@@ -27,6 +27,10 @@ const Valor kValores[] = {
      "KXPrueba.ini"},
     {"angulo", [](const QString& v) { Estado().FijarUnidadAngular(v); },
      [] { return Estado().UnidadAngular(); }, "gra"},
+    {"coloreado", [](const QString& v) { Estado().FijarColoreado(v); }, [] { return Estado().Coloreado(); },
+     "densidad"},
+    {"tabla", [](const QString& v) { Estado().FijarTabla(TablaDeTexto(v)); },
+     [] { return TextoDeTabla(TablaEnUso()); }, "actual"},
 };
 
 TEST_F(EstadoPruebas, CadaValorSeEscribeYSeAnuncia) {

@@ -18,6 +18,9 @@ public:
         QObject::connect(&Estado(), &EstadoPrograma::UnidadCambiada, &contexto_, grabar("unidad"));
         QObject::connect(&Estado(), &EstadoPrograma::IdiomaCambiado, &contexto_, grabar("idioma"));
         QObject::connect(&Estado(), &EstadoPrograma::UnidadAngularCambiada, &contexto_, grabar("angulo"));
+        QObject::connect(&Estado(), &EstadoPrograma::TablaCambiada, &contexto_,
+                         [this](Tabla t) { senales << QStringLiteral("tabla:") + TextoDeTabla(t); });
+        QObject::connect(&Estado(), &EstadoPrograma::ColoreadoCambiado, &contexto_, grabar("coloreado"));
     }
 
     QStringList senales;

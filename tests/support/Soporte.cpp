@@ -2,6 +2,7 @@
 
 #include "core/RestablecerEstado.h"
 #include "core/TablaElementos.h"
+#include "core/modTablas.h"
 #include "core/modValores.h"
 
 #include <QDir>
@@ -40,6 +41,7 @@ ProgramaTemporal::ProgramaTemporal(const QString& separador) : separador_(separa
     QDir(dir_.path()).mkpath(QStringLiteral("Languages.Idiomas"));
     IniciarValores();
     SeparadorDecimal = DetectarSeparadorDecimal();
+    CambiarTabla(Tabla::Clasica);
     CargarElementos();
 }
 

@@ -4,6 +4,7 @@
 #include "analysis/modImpresora.h"
 #include "analysis/modImprimirTabla.h"
 #include "core/TablaElementos.h"
+#include "core/modArchivos.h"
 #include "core/modValores.h"
 #include "framework/modFuentes.h"
 #include "languages/modTraduccionesInternas.h"
@@ -44,12 +45,12 @@ void DibujarEnPdf(benchmark::State& state) {
     QTemporaryDir carpeta;
     const QString archivo = carpeta.filePath(QStringLiteral("tabla.pdf"));
     for (auto _ : state) {
-        const bool escrito =
-            GuardarPaginaPdf(archivo, QPageLayout::Landscape, [filtro](QPainter& p, QPaintDevice&) {
-                PrepararImpresora(p);
-                DibujarTabla(p, filtro);
-            });
-        if (!escrito) state.SkipWithError("the PDF could not be written");
+        const auto pdf = PdfDeLaPagina(QPageLayout::Landscape, [filtro](QPainter& p, QPaintDevice& pagina) {
+            PrepararImpresora(p);
+            CentrarTabla(p, pagina);
+            DibujarTabla(p, filtro);
+        });
+        if (!pdf || !GuardarArchivoEntero(archivo, *pdf)) state.SkipWithError("the PDF could not be written");
     }
 }
 

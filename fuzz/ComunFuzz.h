@@ -2,6 +2,7 @@
 
 #include "calculator/clsUniversal.h"
 #include "core/TablaElementos.h"
+#include "core/modTablas.h"
 #include "core/modValores.h"
 #include "languages/modTraduccionesInternas.h"
 
@@ -86,6 +87,14 @@ inline void CargarAlmacen(clsUniversal& almacen) {
     Carpeta();
     almacen.LoadFromFile(ArchivoOpciones);
     almacen.strDegreeUnit = QStringLiteral("deg");
+}
+
+// The element table an input is read with: the current one for inputs of odd length, so that both tables
+// are fuzzed and an input always meets the same one.
+inline Tabla ElegirTabla(size_t largo) {
+    const Tabla tabla = largo % 2 == 1 ? Tabla::Actual : Tabla::Clasica;
+    CambiarTabla(tabla);
+    return tabla;
 }
 
 // The user's decimal separator, "." or ",", as start-up would set it.

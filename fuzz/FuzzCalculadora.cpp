@@ -1,6 +1,7 @@
-// The calculator line: evaluated in degrees and radians, under both decimal separators, against a store with
-// constants and functions (one of them calls itself). Any line gives a finite value or a failure with a
-// message, the same whatever the separator, and leaves the store's error fields clear.
+// The calculator line: evaluated in degrees and radians, under both decimal separators, with either element
+// table, against a store with constants and functions (one of them calls itself). Any line gives a finite
+// value or a failure with a message, the same whatever the separator, and leaves the store's error fields
+// clear.
 #include "ComunFuzz.h"
 #include "calculator/clsAnalizador.h"
 
@@ -12,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
     static clsUniversal almacen;
     static const bool cargado = (fuzz::CargarAlmacen(almacen), true);
     (void)cargado;
+    fuzz::ElegirTabla(largo);
     const QString linea =
         QString::fromUtf8(reinterpret_cast<const char*>(datos), static_cast<qsizetype>(largo));
     for (const char* unidad : {"deg", "rad"}) {

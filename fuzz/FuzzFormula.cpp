@@ -1,5 +1,6 @@
-// The formula reader alone: NormalizarFormula and the molar-mass expression. A name it accepts keeps its
-// letters (only their case changes), and its mass expression evaluates to a finite, non-negative mass.
+// The formula reader alone: NormalizarFormula and the molar-mass expression, with either element table. A
+// name it accepts keeps its letters (only their case changes; with the current table the classic symbols it
+// replaced become today's), and its mass expression evaluates to a finite, non-negative mass.
 #include "ComunFuzz.h"
 #include "calculator/clsAnalizador.h"
 #include "calculator/modElementos.h"
@@ -22,11 +23,13 @@ bool LetrasYCifras(const QString& texto) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
     static clsUniversal almacen; // empty: nothing but the formula
     fuzz::Carpeta();
+    const Tabla tabla = fuzz::ElegirTabla(largo);
     const QString nombre =
         QString::fromUtf8(reinterpret_cast<const char*>(datos), static_cast<qsizetype>(largo));
     const QString formula = NormalizarFormula(nombre);
     if (formula == kImposible || formula.isEmpty() || !LetrasYCifras(nombre)) return 0;
-    CORVANE_EXIGIR(formula.compare(nombre, Qt::CaseInsensitive) == 0);
+    CORVANE_EXIGIR(LetrasYCifras(formula));
+    if (tabla == Tabla::Clasica) CORVANE_EXIGIR(formula.compare(nombre, Qt::CaseInsensitive) == 0);
     const QString expresion = ExpresionMasaMolar(formula);
     CORVANE_EXIGIR(expresion != kImposible);
     clsAnalizador analizador(almacen);

@@ -11,6 +11,7 @@ using namespace corvane;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
     fuzz::Carpeta();
     const QString ruta = fuzz::Escribir(QStringLiteral("Languages.Idiomas/KXPrueba.ini"), datos, largo);
+    (void)EsArchivoIdioma(ruta);
     LeerArchivoIdioma(ruta);
     CargarEnlacesInternet(ruta);
     for (int i = 1; i <= NumeroTextos; ++i)
@@ -23,13 +24,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
     CORVANE_EXIGIR(!EnlacesInternet.isEmpty() && EnlacesInternet.size() <= MaximoEnlaces);
     for (const EnlaceInternet& enlace : EnlacesInternet) {
         const AccionEnlace accion = AccionDe(enlace);
-        if (accion == AccionEnlace::Abrir) CORVANE_EXIGIR(EsDireccionAbrible(enlace.direccion));
+        if (accion == AccionEnlace::Abrir)
+            CORVANE_EXIGIR(EsDireccionAbrible(DireccionAbrible(enlace.direccion)));
         if (accion == AccionEnlace::Correo)
             CORVANE_EXIGIR(EsDireccionAbrible(QStringLiteral("mailto:") + enlace.direccion));
     }
     const QList<ArchivoIdioma> idiomas = ListarIdiomas();
     CORVANE_EXIGIR(idiomas.size() == 1);
     CORVANE_EXIGIR(idiomas.front().credito.size() < LongitudValor);
+    CORVANE_EXIGIR(!idiomas.front().titulo.isEmpty());
     (void)idiomas.front().LineaTraductores();
     (void)CreditoTraductor();
     return 0;

@@ -4,7 +4,8 @@
 # other scripts). run.sh, test.sh and the scripts of bench/ run it.
 #   scripts/dependencias.sh [PACKAGE ...]
 set -euo pipefail
-paquetes=(cmake g++ ninja-build pkg-config qt6-base-dev libfontconfig-dev libgtest-dev libgmock-dev fonts-liberation)
+paquetes=(cmake g++ ninja-build pkg-config qt6-base-dev libfontconfig-dev libboost-dev libgtest-dev libgmock-dev
+    fonts-liberation)
 paquetes+=("$@")
 # The tests read printed pages back with pdftoppm, pdftotext and pdffonts.
 paquetes+=(poppler-utils)

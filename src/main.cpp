@@ -1,11 +1,19 @@
 // Corvane, the desktop program: start-up lives in app/modArranque, where the tests can run it too.
+#include "app/AyudaPrograma.h"
 #include "app/CargaFuentes.h"
 #include "app/MedicionArranque.h"
 #include "app/modArranque.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char* argv[]) {
+    // Before the application: the usage needs no display.
+    if (corvane::PideAyuda(argc, argv)) {
+        std::fputs(corvane::TextoAyuda().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     corvane::CargaFuentes fuentes; // while the application connects to the display
     QApplication app(argc, argv);
     fuentes.Esperar();

@@ -42,3 +42,10 @@ bandera KXPortugues -fill '#046A38' -draw "rectangle 0,0 $x,$H" -fill '#DA291C' 
     -stroke none -fill '#002D72' -draw "rectangle $((x - 1)),$((y - 5)) $((x + 1)),$((y - 3))" \
     -draw "rectangle $((x - 4)),$((y - 1)) $((x - 2)),$((y + 1))" -draw "rectangle $((x - 1)),$((y - 1)) $((x + 1)),$((y + 1))" \
     -draw "rectangle $((x + 2)),$((y - 1)) $((x + 4)),$((y + 1))" -draw "rectangle $((x - 1)),$((y + 3)) $((x + 1)),$((y + 5))"
+
+# The Union flag for English, simplified: the red saltire stands centred on the white one.
+bandera KXEnglish -fill '#012169' -draw "rectangle 0,0 $W,$H" \
+    -stroke '#FFFFFF' -strokewidth 10 -draw "line 0,0 $W,$H" -draw "line 0,$H $W,0" \
+    -stroke '#C8102E' -strokewidth 3 -draw "line 0,0 $W,$H" -draw "line 0,$H $W,0" -stroke none \
+    -fill '#FFFFFF' -draw "rectangle 0,$((H / 2 - 8)) $W,$((H / 2 + 8))" -draw "rectangle $((W / 2 - 8)),0 $((W / 2 + 8)),$H" \
+    -fill '#C8102E' -draw "rectangle 0,$((H / 2 - 5)) $W,$((H / 2 + 5))" -draw "rectangle $((W / 2 - 5)),0 $((W / 2 + 5)),$H"

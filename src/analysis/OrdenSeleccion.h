@@ -17,7 +17,7 @@ namespace corvane {
 // entries; the chosen entry's value is written back as "--" when it was the sentinel, so a real value equal
 // to the sentinel text would read "--" afterwards (the built-in data have none).
 template <typename Entrada, typename Mayor>
-void OrdenarPorSeleccion(std::array<Entrada, NumeroElementos + 1>& a, QString Entrada::*valor,
+void OrdenarPorSeleccion(std::array<Entrada, MaximoElementos + 1>& a, QString Entrada::*valor,
                          const QString& centinela, Mayor mayor) {
     for (int c = 1; c <= NumeroElementos; ++c) {
         QString mejor = a[c].*valor;

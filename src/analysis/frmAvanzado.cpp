@@ -2,6 +2,8 @@
 
 #include "analysis/modAvanzado.h"
 #include "analysis/modComposicion.h"
+#include "core/EstadoPrograma.h"
+#include "framework/modAplicarTextos.h"
 #include "framework/modBotones.h"
 #include "framework/modComandos.h"
 #include "framework/modControles.h"
@@ -50,6 +52,11 @@ frmAvanzado::frmAvanzado(QWidget* padre) : QWidget(padre, BanderasVentanaFija())
     bdvAvanzado_->hide();
     NombrarPropio(bdvAvanzado_, "Paneles de propiedades", "Property panels");
     connect(bdvAvanzado_, &QScrollBar::valueChanged, this, [this](int v) { Desplazar(v); });
+    // The wheel anywhere over the panels turns their bar, and a row reached with Tab comes into view.
+    picAvanzado_->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* nuevo) {
+        if (nuevo && interior_->isAncestorOf(nuevo)) MostrarFila(nuevo);
+    });
     CrearListas();
 
     CrearBoton(this, ComandoCopiarDatos, 28, TipoBoton::Normal, 6720, 4920);
@@ -77,6 +84,10 @@ frmAvanzado::frmAvanzado(QWidget* padre) : QWidget(padre, BanderasVentanaFija())
         raise();
         activateWindow();
     });
+    connect(&Estado(), &EstadoPrograma::UnidadCambiada, this, [this] { RefrescarTemperaturas(); });
+    // A language hides the sheet: it shows the new texts when it is next opened.
+    SeguirIdioma(this, [this] { hide(); });
+    OcultarAlCerrar(this);
     Ventanas().frmAvanzado = this;
 }
 
@@ -103,14 +114,6 @@ void frmAvanzado::CrearListas() {
     connect(lstElementos_, &QListWidget::currentRowChanged, this, [this](int fila) {
         if (fila >= 0) VerDatosAvanzados(lstElementos_->item(fila)->data(Qt::UserRole).toInt());
     });
-    // The selected line may no longer be the element shown (the table or the graph opened another): a click
-    // on it, or Enter, must still open it.
-    const auto abrir = [this](QListWidgetItem* entrada) {
-        const int n = entrada->data(Qt::UserRole).toInt();
-        if (n != elemento_) VerDatosAvanzados(n);
-    };
-    connect(lstElementos_, &QListWidget::itemClicked, this, abrir);
-    connect(lstElementos_, &QListWidget::itemActivated, this, abrir);
 
     cboPropiedades_ = new QComboBox(marco);
     cboPropiedades_->setObjectName(QStringLiteral("cboPropiedades"));
@@ -175,12 +178,23 @@ void frmAvanzado::MostrarRanking(bool elegirPrimero) {
             auto* entrada = new QListWidgetItem(linea.texto, lstElementos_);
             entrada->setData(Qt::UserRole, int(linea.numero));
         }
-        if (!elegirPrimero)
-            for (int i = 0; i < lstElementos_->count(); ++i)
-                if (lstElementos_->item(i)->data(Qt::UserRole).toInt() == elemento_)
-                    lstElementos_->setCurrentRow(i);
     }
-    if (elegirPrimero && lstElementos_->count() > 0) lstElementos_->setCurrentRow(0);
+    if (elegirPrimero && lstElementos_->count() > 0)
+        lstElementos_->setCurrentRow(0);
+    else
+        SenalarEnLista();
+}
+
+// The list highlights the element shown, whoever opened it, and brings its line into view.
+void frmAvanzado::SenalarEnLista() {
+    const QSignalBlocker bloqueo(lstElementos_);
+    for (int i = 0; i < lstElementos_->count(); ++i) {
+        QListWidgetItem* entrada = lstElementos_->item(i);
+        if (entrada->data(Qt::UserRole).toInt() != elemento_) continue;
+        lstElementos_->setCurrentItem(entrada);
+        lstElementos_->scrollToItem(entrada);
+        return;
+    }
 }
 
 void frmAvanzado::VerDatosAvanzados(int n) {
@@ -188,6 +202,7 @@ void frmAvanzado::VerDatosAvanzados(int n) {
     elemento_ = n;
     ColorearDatosAvanzados(n);
     RellenarDatosAvanzados(n);
+    SenalarEnLista();
 }
 
 void frmAvanzado::RefrescarTemperaturas() {
@@ -234,17 +249,13 @@ void frmAvanzado::paintEvent(QPaintEvent*) {
     PintarPanel(p, rect(), PxRect(120, 120, 9210, 6630));
 }
 
-void frmAvanzado::closeEvent(QCloseEvent* e) {
-    OcultarAlCerrar(this, e);
-}
-
-// Escape is "Volver".
-void frmAvanzado::keyPressEvent(QKeyEvent* e) {
-    if (EsEscape(e)) {
-        EjecutarBoton(ComandoVolverDatos);
-        return;
+// Rows and panels leave the wheel to their container, which passes it to the bar.
+bool frmAvanzado::eventFilter(QObject* objeto, QEvent* e) {
+    if (objeto == picAvanzado_ && e->type() == QEvent::Wheel && bdvAvanzado_->isVisible()) {
+        QCoreApplication::sendEvent(bdvAvanzado_, e);
+        return true;
     }
-    QWidget::keyPressEvent(e);
+    return QWidget::eventFilter(objeto, e);
 }
 
 } // namespace corvane

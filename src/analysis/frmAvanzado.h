@@ -13,7 +13,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
+class QTextEdit;
 class QScrollBar;
 
 namespace corvane {
@@ -51,10 +51,6 @@ public:
     // of the ranking.
     void PrepararListasPropiedades();
 
-    // After a temperature-unit switch: the boiling and melting points shown again, and the ranking again
-    // when it is by one of them (the element shown stays).
-    void RefrescarTemperaturas();
-
     // The visible panels as one picture, as commands 5 and 6 copy and print it; null when none is shown.
     QPixmap Componer() const;
 
@@ -78,8 +74,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void paintEvent(QPaintEvent*) override;
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
     struct Fila {
@@ -95,10 +90,15 @@ private:
     void ColocarPaneles(double arriba);
     void Clasificar();
     void MostrarRanking(bool elegirPrimero);
+    void SenalarEnLista();
+    void MostrarFila(QWidget* fila);
     const Fila* FilaDe(Propiedad p) const;
     void PonerTexto(Propiedad p, const QString& texto);
     void AjustarDescubridor(const QString& texto);
     void PonerTitulo();
+    // After a temperature-unit switch: the boiling and melting points shown again, and the ranking again
+    // when it is by one of them (the element shown stays).
+    void RefrescarTemperaturas();
 
     QFrame* picAvanzado_ = nullptr;
     QWidget* interior_ = nullptr;
@@ -107,7 +107,7 @@ private:
     std::array<QWidget*, 2> lneSeparador_{};
     std::array<int, 3> alto_{2655, 1935, 2895};
     std::vector<Fila> filas_;
-    QPlainTextEdit* txtDescubridor_ = nullptr;
+    QTextEdit* txtDescubridor_ = nullptr;
     QScrollBar* bdvAvanzado_ = nullptr;
     QListWidget* lstElementos_ = nullptr;
     QComboBox* cboPropiedades_ = nullptr;

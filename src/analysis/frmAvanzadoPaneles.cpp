@@ -15,9 +15,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <QTextLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -56,14 +57,16 @@ constexpr DisenoFila kFilas[] = {
     {1, 765, 11, "Densidad:", Propiedad::Densidad, true},
     {1, 1050, 12, "Punto de ebullición:", Propiedad::Ebullicion, false},
     {1, 1335, 13, "Punto de fusión:", Propiedad::Fusion, true},
+    // The electronic panel's rows are a full row apart like the others: at 240 apart the second row hid the
+    // foot of the first. The panel keeps its height; the last row still ends above its foot.
     {2, 480, 15, "Estructura electrónica:", Propiedad::Estructura, false},
-    {2, 720, 16, "Carácter:", Propiedad::Caracter, true},
-    {2, 1005, 17, "Valencia:", Propiedad::Valencia, false},
-    {2, 1290, 18, "Electronegatividad:", Propiedad::Electronegatividad, true},
-    {2, 1575, 19, "Radio covalente:", Propiedad::Covalente, false},
-    {2, 1860, 20, "Radio atómico:", Propiedad::Atomico, true},
-    {2, 2145, 21, "Radio iónico:", Propiedad::Ionico, false},
-    {2, 2430, 22, "1er P. de ionización:", Propiedad::PIonizacion, true},
+    {2, 765, 16, "Carácter:", Propiedad::Caracter, true},
+    {2, 1050, 17, "Valencia:", Propiedad::Valencia, false},
+    {2, 1335, 18, "Electronegatividad:", Propiedad::Electronegatividad, true},
+    {2, 1620, 19, "Radio covalente:", Propiedad::Covalente, false},
+    {2, 1905, 20, "Radio atómico:", Propiedad::Atomico, true},
+    {2, 2190, 21, "Radio iónico:", Propiedad::Ionico, false},
+    {2, 2475, 22, "1er P. de ionización:", Propiedad::PIonizacion, true},
 };
 
 constexpr struct {
@@ -130,7 +133,29 @@ int LineasEnvueltas(const QString& texto, const QFont& fuente, qreal ancho) {
     return lineas;
 }
 
-constexpr qreal kMargenTexto = 2; // pixels inside the discoverer box, as a one-line box leaves
+// Pixels left and right of the discoverer's text, as a one-line box leaves.
+constexpr int kMargenTexto = 2;
+
+// The multi-line box of the discoverer. Its lines fill its rows as a one-line box's line fills its row, with
+// no margin above or below, so the wrapped text fits the box whole and never scrolls.
+class CajaVariasLineas : public QTextEdit {
+public:
+    explicit CajaVariasLineas(QWidget* padre) : QTextEdit(padre) {
+        setReadOnly(true);
+        setFrameShape(QFrame::NoFrame);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setLineWrapMode(QTextEdit::WidgetWidth);
+        setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        setAcceptRichText(false);
+        document()->setDocumentMargin(0);
+        setViewportMargins(kMargenTexto, 0, kMargenTexto, 0);
+    }
+
+protected:
+    // The wheel scrolls the panels, and never zooms this one text.
+    void wheelEvent(QWheelEvent* e) override { e->ignore(); }
+};
 
 QString ValorMostrado(const Elemento& e, Propiedad p) {
     if (p == Propiedad::Numero) return QString::number(e.Numero);
@@ -178,6 +203,7 @@ void frmAvanzado::CrearFilas() {
     for (const DisenoFila& d : kFilas) {
         QWidget* panel = picPropiedades_[d.panel];
         auto* rotulo = new QLabel(QString::fromUtf8(d.diseno), panel);
+        rotulo->setObjectName(QStringLiteral("lblRotulo%1").arg(d.numeroTexto));
         rotulo->setGeometry(PxRect(kIzquierdaRotulo, d.arriba, d.panel == 2 ? 4935 : 4815, kAltoFila));
         rotulo->setFont(FuenteSansSerif());
         rotulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -186,13 +212,7 @@ void frmAvanzado::CrearFilas() {
 
         QWidget* valor = nullptr;
         if (d.propiedad == Propiedad::Descubridor) {
-            txtDescubridor_ = new QPlainTextEdit(panel);
-            txtDescubridor_->setReadOnly(true);
-            txtDescubridor_->setFrameShape(QFrame::NoFrame);
-            txtDescubridor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            txtDescubridor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            txtDescubridor_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-            txtDescubridor_->document()->setDocumentMargin(kMargenTexto);
+            txtDescubridor_ = new CajaVariasLineas(panel);
             valor = txtDescubridor_;
         } else {
             auto* caja = new QLineEdit(panel);
@@ -236,7 +256,7 @@ void frmAvanzado::PonerTexto(Propiedad p, const QString& texto) {
     if (auto* caja = qobject_cast<QLineEdit*>(f->valor)) {
         caja->setText(texto);
         caja->setCursorPosition(0); // a long value shows its beginning
-    } else if (auto* varias = qobject_cast<QPlainTextEdit*>(f->valor)) {
+    } else if (auto* varias = qobject_cast<QTextEdit*>(f->valor)) {
         varias->setPlainText(texto);
     }
 }
@@ -265,9 +285,9 @@ void frmAvanzado::RellenarDatosAvanzados(int n) {
 }
 
 // A discoverer text wider than its box makes the box as many rows high as the text wraps to; panel 0 grows
-// with it and the year row moves down below it.
+// with it and the year row moves down below it. The box grows before it takes the text, and shows it from
+// its first line: a box filled while still short scrolls to keep its cursor in view, and stays scrolled.
 void frmAvanzado::AjustarDescubridor(const QString& texto) {
-    PonerTexto(Propiedad::Descubridor, texto);
     const qreal ancho = Px(kAnchoValor) - 2 * kMargenTexto;
     const int filas = std::max(1, LineasEnvueltas(texto, txtDescubridor_->font(), ancho));
     const int altoCaja = kAltoFila * filas;
@@ -281,6 +301,9 @@ void frmAvanzado::AjustarDescubridor(const QString& texto) {
     ano->valor->move(ano->valor->x(), Px(arribaAno));
     picPropiedades_[0]->resize(picPropiedades_[0]->width(), Px(alto_[0]));
     lneSeparador_[0]->move(0, Px(alto_[0] - 15));
+    PonerTexto(Propiedad::Descubridor, texto);
+    txtDescubridor_->moveCursor(QTextCursor::Start);
+    txtDescubridor_->verticalScrollBar()->setValue(0);
 }
 
 namespace {
@@ -327,6 +350,20 @@ void frmAvanzado::AjustarBarra(int alto) {
 // One step moves the stack by a twelfth of the container, a large step (4) by a third.
 void frmAvanzado::Desplazar(int valor) {
     ColocarPaneles(-(AltoContenedor / 12.0) * valor);
+}
+
+// Scrolls by the fewest steps that bring the whole of `fila` into the container.
+void frmAvanzado::MostrarFila(QWidget* fila) {
+    if (bdvAvanzado_->isHidden()) return;
+    const double paso = AltoContenedor / 12.0 / UnidadesPorPixel;
+    const int valor = bdvAvanzado_->value();
+    const double arriba = fila->mapTo(interior_, QPoint(0, 0)).y() + paso * valor; // at value 0
+    const double abajo = arriba + fila->height();
+    int nuevo = valor;
+    if (abajo - paso * nuevo > interior_->height())
+        nuevo = static_cast<int>(std::ceil((abajo - interior_->height()) / paso));
+    if (arriba - paso * nuevo < 0) nuevo = static_cast<int>(std::floor(arriba / paso));
+    bdvAvanzado_->setValue(std::clamp(nuevo, 0, bdvAvanzado_->maximum()));
 }
 
 } // namespace corvane

@@ -3,6 +3,8 @@
 #include "analysis/modComposicion.h"
 #include "analysis/modDibujoGrafica.h"
 #include "analysis/modGraficas.h"
+#include "core/EstadoPrograma.h"
+#include "framework/modAplicarTextos.h"
 #include "framework/modBotones.h"
 #include "framework/modComandos.h"
 #include "framework/modControles.h"
@@ -18,6 +20,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -122,6 +125,11 @@ frmGraficas::frmGraficas(QWidget* padre) : QWidget(padre, BanderasVentanaFija())
     cboEjeX_->setCurrentIndex(0);
     cboEjeY_->setCurrentIndex(2);
 
+    // Boiling and melting points are drawn in the unit.
+    connect(&Estado(), &EstadoPrograma::UnidadCambiada, this, [this] { MandarPropiedadesDeLaGrafica(); });
+    // A language hides the graph: it is drawn with the new texts when it is next opened.
+    SeguirIdioma(this, [this] { hide(); });
+    OcultarAlCerrar(this);
     Ventanas().frmGraficas = this;
 }
 
@@ -180,6 +188,9 @@ QString frmGraficas::Tipo() const {
 }
 
 void frmGraficas::MandarPropiedadesDeLaGrafica() {
+    // The readout named a point of the drawing being replaced.
+    lblInfoElemento_->setText(QStringLiteral(" : : "));
+    ElementoSenalado_ = 0;
     picGrafica_->setAccessibleDescription(Texto(46) + QLatin1Char(' ') + cboEjeX_->currentText() +
                                           QStringLiteral(", ") + Texto(47) + QLatin1Char(' ') +
                                           cboEjeY_->currentText());
@@ -235,10 +246,6 @@ void frmGraficas::paintEvent(QPaintEvent*) {
     PonerTitulo();
     QPainter p(this);
     PintarPanel(p, rect(), PxRect(120, 120, 9090, 6630));
-}
-
-void frmGraficas::closeEvent(QCloseEvent* e) {
-    OcultarAlCerrar(this, e);
 }
 
 } // namespace corvane

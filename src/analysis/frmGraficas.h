@@ -13,8 +13,8 @@ namespace corvane {
 // ball diagram, a line chart ("Histograma") or a bar diagram, with a readout line that names the element
 // under the pointer; a click on it opens that element's data sheet. "Copiar imagen" (8) and "Imprimir
 // gráfica" (9) copy and print the graph with its axis names. Client area 9330 x 6870 layout units, centred
-// on the screen when first shown; the close box only hides it. Registers itself as Ventanas().frmGraficas and
-// gives the dispatcher commands 8 and 9.
+// on the screen when first shown; the close box and Escape only hide it. Registers itself as
+// Ventanas().frmGraficas and gives the dispatcher commands 8 and 9.
 class frmGraficas : public QWidget {
     Q_OBJECT
 
@@ -48,7 +48,6 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void paintEvent(QPaintEvent*) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void CrearEjes();

@@ -1,11 +1,25 @@
 #include "analysis/modAvanzado.h"
 
 #include "analysis/OrdenSeleccion.h"
+#include "core/RestablecerEstado.h"
 #include "languages/TablaTextos.h"
 
 namespace corvane {
 
-std::array<EntradaClasificacion, NumeroElementos + 1> Clasificacion;
+std::array<EntradaClasificacion, MaximoElementos + 1> Clasificacion;
+
+namespace {
+
+const PiezaEstado kClasificacion(
+    "clasificacion", [] { Clasificacion = {}; },
+    [] {
+        QStringList textos;
+        for (const EntradaClasificacion& e : Clasificacion)
+            textos << QString::number(e.Numero) << e.Valor;
+        return Huella(textos);
+    });
+
+} // namespace
 
 const std::array<PropiedadClasificable, 19> PropiedadesClasificables = {{
     {4, Propiedad::Numero, false, false},
@@ -47,11 +61,11 @@ QString PalabraCaracter(const QString& codigo) {
     return {};
 }
 
-void OrdenarNumero(std::array<EntradaClasificacion, NumeroElementos + 1>& clasificacion) {
+void OrdenarNumero(std::array<EntradaClasificacion, MaximoElementos + 1>& clasificacion) {
     OrdenarPorSeleccion(clasificacion, &EntradaClasificacion::Valor, CentinelaNumero, MayorNumero);
 }
 
-void OrdenarTexto(std::array<EntradaClasificacion, NumeroElementos + 1>& clasificacion) {
+void OrdenarTexto(std::array<EntradaClasificacion, MaximoElementos + 1>& clasificacion) {
     OrdenarPorSeleccion(clasificacion, &EntradaClasificacion::Valor, CentinelaTexto, MayorTexto);
 }
 

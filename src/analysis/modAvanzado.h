@@ -31,14 +31,14 @@ struct EntradaClasificacion {
     QString Valor;
 };
 
-// The one ranking of the program, positions 1..116, shared by both windows: a ranking for one overwrites
-// the previous ranking of either.
-extern std::array<EntradaClasificacion, NumeroElementos + 1> Clasificacion;
+// The one ranking of the program, positions 1..NumeroElementos, shared by both windows: a ranking for one
+// overwrites the previous ranking of either.
+extern std::array<EntradaClasificacion, MaximoElementos + 1> Clasificacion;
 
 // Ascending, in place: the selection sort of OrdenSeleccion.h with the sentinel "1000000" (numbers) or
 // "ZZZZZZZ" (texts).
-void OrdenarNumero(std::array<EntradaClasificacion, NumeroElementos + 1>& clasificacion);
-void OrdenarTexto(std::array<EntradaClasificacion, NumeroElementos + 1>& clasificacion);
+void OrdenarNumero(std::array<EntradaClasificacion, MaximoElementos + 1>& clasificacion);
+void OrdenarTexto(std::array<EntradaClasificacion, MaximoElementos + 1>& clasificacion);
 
 // The unit caption of a chooser position: Texto(23) ("En %") with each "%" replaced by the property's
 // suffix, or empty for properties shown without a unit.

@@ -51,4 +51,8 @@ QString RutaAyuda() {
     return RutaAyuda(CarpetaPrograma, IdiomaGuia());
 }
 
+QString RutaGuia() {
+    return CarpetaPrograma + CarpetaGuia + IdiomaGuia() + QStringLiteral(".html");
+}
+
 } // namespace corvane

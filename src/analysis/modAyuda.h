@@ -23,4 +23,7 @@ QString RutaAyuda(const QString& carpetaPrograma, const QString& idioma);
 // The same for CarpetaPrograma and the language loaded now.
 QString RutaAyuda();
 
+// The guide for the language loaded now, where it belongs in the program folder, whether or not it is there.
+QString RutaGuia();
+
 } // namespace corvane

@@ -1,6 +1,7 @@
 #include "analysis/modComposicion.h"
 
 #include "analysis/modCopiarEImprimir.h"
+#include "core/RestablecerEstado.h"
 #include "framework/modFuentes.h"
 #include "framework/modUnidades.h"
 #include "languages/TextoPropio.h"
@@ -31,6 +32,12 @@ ServicioPortapapeles& Portapapeles() {
     static ServicioPortapapeles servicio = PonerEnPortapapelesDelSistema;
     return servicio;
 }
+
+bool portapapelesSustituido = false;
+
+const PiezaEstado kPortapapeles(
+    "portapapeles", [] { EstablecerServicioPortapapeles({}); },
+    [] { return portapapelesSustituido ? QStringLiteral("sustituido") : QStringLiteral("sistema"); });
 
 // A white picture of `tamano` logical pixels at `escala` device pixels each.
 QPixmap Lienzo(QSize tamano, qreal escala) {
@@ -96,6 +103,7 @@ ResultadoImpresion ImprimirImagen(QWidget* dueno, const QPixmap& imagen, int arr
 }
 
 void EstablecerServicioPortapapeles(ServicioPortapapeles servicio) {
+    portapapelesSustituido = static_cast<bool>(servicio);
     Portapapeles() = servicio ? std::move(servicio) : ServicioPortapapeles(PonerEnPortapapelesDelSistema);
 }
 

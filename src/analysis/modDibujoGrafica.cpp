@@ -1,6 +1,7 @@
 #include "analysis/modDibujoGrafica.h"
 
 #include "analysis/modCopiarEImprimir.h"
+#include "core/RestablecerEstado.h"
 #include "framework/modFuentes.h"
 #include "framework/modUnidades.h"
 #include "table/modColores.h"
@@ -166,8 +167,20 @@ QImage ImagenBola(ColorBola color, qreal escala) {
     return bola;
 }
 
-QImage BolaRecortada(ColorBola color, qreal escala) {
+namespace {
+
+QHash<QString, QImage>& Bolas() {
     static QHash<QString, QImage> hechas;
+    return hechas;
+}
+
+const PiezaEstado kBolas(
+    "bolas", [] { Bolas().clear(); }, [] { return QString::number(Bolas().size()); });
+
+} // namespace
+
+QImage BolaRecortada(ColorBola color, qreal escala) {
+    QHash<QString, QImage>& hechas = Bolas();
     const QString clave = QStringLiteral("%1@%2").arg(int(color)).arg(escala);
     if (const auto it = hechas.constFind(clave); it != hechas.constEnd()) return *it;
     // Where the mask is black the ball's pixel is kept; its grey edge keeps part of it, so the disc's rim is

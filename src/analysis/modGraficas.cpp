@@ -2,6 +2,7 @@
 
 #include "analysis/OrdenSeleccion.h"
 #include "core/LeerNumero.h"
+#include "core/RestablecerEstado.h"
 #include "core/modValores.h"
 #include "table/modColores.h"
 
@@ -24,12 +25,31 @@ const std::array<EntradaEje, 11> EntradasEjes = {{
     {"Radio iónico", 21, true},
 }};
 
-std::array<PuntoGrafica, NumeroElementos + 1> PuntosGrafica;
+std::array<PuntoGrafica, MaximoElementos + 1> PuntosGrafica;
 float MinimoX = 0, MaximoX = 0, MinimoY = 0, MaximoY = 0;
 QString UnidadX, UnidadY;
 qint16 AnchoGrafica = 0, AltoGrafica = 0;
 
 namespace {
+
+const PiezaEstado kGrafica(
+    "grafica",
+    [] {
+        PuntosGrafica = {};
+        MinimoX = MaximoX = MinimoY = MaximoY = 0;
+        UnidadX.clear();
+        UnidadY.clear();
+        AnchoGrafica = AltoGrafica = 0;
+    },
+    [] {
+        QStringList textos{UnidadX, UnidadY};
+        for (const double v : {double(MinimoX), double(MaximoX), double(MinimoY), double(MaximoY),
+                               double(AnchoGrafica), double(AltoGrafica)})
+            textos << QString::number(v);
+        for (const PuntoGrafica& p : PuntosGrafica)
+            textos << p.X << p.Y << p.PosX << p.PosY << p.Nombre << QString::number(p.Numero);
+        return Huella(textos);
+    });
 
 constexpr Propiedad kPropiedadesEjes[] = {
     Propiedad::Numero,    Propiedad::Grupo,    Propiedad::Ebullicion, Propiedad::Fusion,

@@ -43,9 +43,9 @@ struct PuntoGrafica {
     qint16 Numero = 0;
 };
 
-// The points of the last drawing, 1..116 in ascending X order (missing X last); a point's element is its
-// Numero, never its position. Read by the pointer readouts until the next drawing.
-extern std::array<PuntoGrafica, NumeroElementos + 1> PuntosGrafica;
+// The points of the last drawing, 1..NumeroElementos in ascending X order (missing X last); a point's element
+// is its Numero, never its position. Read by the pointer readouts until the next drawing.
+extern std::array<PuntoGrafica, MaximoElementos + 1> PuntosGrafica;
 extern float MinimoX, MaximoX, MinimoY, MaximoY; // single precision, over the values present
 extern QString UnidadX, UnidadY;
 extern qint16 AnchoGrafica, AltoGrafica;
@@ -86,7 +86,7 @@ enum class ColorBola { Verde, Amarilla, Roja, Azul };
 std::optional<ColorBola> BolaDeFondo(ColorRGB fondo);
 
 // A pointer readout: the text of the readout line and the element it names (ElementoSenalado; 0 and " : : "
-// when nothing is hit). The search runs from point 116 down to 1, so where hit areas overlap the point
+// when nothing is hit). The search runs from the last point down to 1, so where hit areas overlap the point
 // with the larger X wins. Comparisons are in single precision.
 struct Lectura {
     QString texto;

@@ -4,6 +4,7 @@
 #include "framework/modComandos.h"
 #include "framework/modVentanas.h"
 
+#include <QPagedPaintDevice>
 #include <QPainter>
 
 namespace corvane {
@@ -75,10 +76,19 @@ void DibujarTabla(QPainter& impresora, int filtro) {
 }
 
 ResultadoImpresion ImprimirTabla(qint16 filtro, QWidget* dueno) {
-    return ImprimirPagina(dueno, QPageLayout::Landscape, [filtro](QPainter& impresora, QPaintDevice&) {
+    return ImprimirPagina(dueno, QPageLayout::Landscape, [filtro](QPainter& impresora, QPaintDevice& pagina) {
         PrepararImpresora(impresora);
+        CentrarTabla(impresora, pagina);
         DibujarTabla(impresora, filtro);
     });
+}
+
+void CentrarTabla(QPainter& impresora, const QPaintDevice& pagina) {
+    const auto* paginada = dynamic_cast<const QPagedPaintDevice*>(&pagina);
+    if (!paginada) return;
+    const QPageLayout hoja = paginada->pageLayout();
+    impresora.translate(DesplazamientoPaginaTabla(hoja.fullRect(QPageLayout::Millimeter).size(),
+                                                  hoja.paintRect(QPageLayout::Millimeter).topLeft()));
 }
 
 void InstalarImprimirTabla() {

@@ -3,6 +3,7 @@
 #include "analysis/modImpresora.h"
 #include "analysis/modPaginaTabla.h"
 
+class QPaintDevice;
 class QPainter;
 class QWidget;
 
@@ -22,6 +23,10 @@ void InstalarImprimirTabla();
 // cells' font (Times New Roman 14 pt bold italic) and texts on a transparent background. The job itself is
 // opened landscape by the caller.
 void PrepararImpresora(QPainter& impresora);
+
+// On a printer or a PDF page, moves the prepared painter so that the table stands in the middle of the
+// paper; other devices (a picture) keep the page at their corner.
+void CentrarTabla(QPainter& impresora, const QPaintDevice& pagina);
 
 // The whole page for `filtro` and the main window's cells (CeldasPrincipal), on a prepared painter of any
 // device: a printer, a PDF file or a picture.

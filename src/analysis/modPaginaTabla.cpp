@@ -5,6 +5,8 @@
 #include "languages/TablaTextos.h"
 #include "table/modFiltro.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 namespace {
@@ -63,9 +65,10 @@ constexpr FilaLeyenda kLetras[] = {
     {134, 124, {0, 0, 0}},
     {135, 125, {125, 125, 125}},
 };
+// The screen's yellow (216, 255, 1) all but vanishes on white paper; this darker yellow reads.
 constexpr FilaLeyenda kFondos[] = {
     {128, 118, {0, 127, 0}},
-    {129, 119, {216, 255, 1}},
+    {129, 119, {170, 140, 0}},
     {130, 120, {255, 0, 0}},
     {131, 121, {0, 0, 255}},
 };
@@ -115,6 +118,11 @@ Leyenda LeyendaDe(int filtro) {
 }
 
 } // namespace
+
+QPointF DesplazamientoPaginaTabla(QSizeF papel, QPointF esquina) {
+    return {std::max(0.0, papel.width() / 2 - esquina.x() - CentroPaginaTabla.x()),
+            std::max(0.0, papel.height() / 2 - esquina.y() - CentroPaginaTabla.y())};
+}
 
 PaginaTabla ComponerPaginaTabla(int filtro, const CeldasTabla& celdas) {
     Composicion c;
@@ -178,8 +186,10 @@ PaginaTabla ComponerPaginaTabla(int filtro, const CeldasTabla& celdas) {
         c.Clave(kLetras, 97, 117);
         break;
     case Leyenda::Fondos:
-        c.Texto(122, 30,
-                QStringLiteral("(") + ComaADecimal(TemperaturaActual) + UnidadActual + QStringLiteral(")"),
+        // Below the filter's title: higher up, the title's descenders ran into it.
+        c.Texto(122, 34,
+                QStringLiteral("(") + ComaADecimal(TemperaturaActual) + UnidadMostrada() +
+                    QStringLiteral(")"),
                 "cen", kCabeceraLeyenda);
         c.Texto(92, 40, Texto(127), "izq", kCabeceraLeyenda);
         c.Clave(kFondos, 97, 117);

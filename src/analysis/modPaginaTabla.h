@@ -3,6 +3,8 @@
 #include "table/ColorRGB.h"
 #include "table/modColores.h"
 
+#include <QPointF>
+#include <QSizeF>
 #include <QString>
 
 #include <vector>
@@ -57,16 +59,25 @@ struct LineaPagina {
 
 // What the page holds, drawn in this order: cells, then lines, then texts as listed.
 struct PaginaTabla {
-    std::vector<CeldaPagina> celdas; // by atomic number, 1 to 116
+    std::vector<CeldaPagina> celdas; // by atomic number, 1 to NumeroElementos
     std::vector<LineaPagina> lineas;
     std::vector<TextoPagina> textos;
 };
+
+// The middle of what the page draws: of the cells with the period numbers either side (x 0 to 260), and
+// from the top of the title to the foot of the lowest row (y 10 to 167).
+inline constexpr QPointF CentroPaginaTabla{130, 88.5};
+
+// How far to move the page, in millimetres, to put its middle in the middle of the paper (`papel`, in
+// millimetres), for a painter that starts at the printable area's corner (`esquina`, from the paper's
+// corner). Never negative: on paper too small for that, the page starts at the corner as before.
+QPointF DesplazamientoPaginaTabla(QSizeF papel, QPointF esquina);
 
 // The page for the main window's filter position `filtro` (-1 when nothing is selected) and its cells as they
 // show: headings, cells and title always; the legend and the filter's title as the filter asks (all shown:
 // both colour keys; a character: the letter colours; a state: the temperature and the background colours; no
 // selection, "Vacía" or an unknown position: neither). Texts in the current language; the temperature
-// heading reads TemperaturaActual and UnidadActual, «(29 ºC)».
+// heading reads TemperaturaActual and the unit as shown, «(29 ºC)», «(302 K)».
 PaginaTabla ComponerPaginaTabla(int filtro, const CeldasTabla& celdas);
 
 } // namespace corvane

@@ -4,8 +4,8 @@
 #include "analysis/frmGraficas.h"
 #include "analysis/modImprimirTabla.h"
 #include "app/modMenus.h"
-#include "app/modVistaTemperatura.h"
 #include "calculator/frmCalculadora.h"
+#include "calculator/frmEcuaciones.h"
 #include "calculator/frmElementos.h"
 #include "calculator/frmFunciones.h"
 #include "calculator/modCalculadora.h"
@@ -80,7 +80,6 @@ void ConectarVentanas() {
             p->activateWindow();
         }
     });
-    ConectarTemperatura();
 }
 
 // Every window once, hidden; a window that fails to build is left out and the others still come.
@@ -93,6 +92,7 @@ void CargarVentanas() {
         Paso("frmCalculadora", [] { new frmCalculadora; }),
         Paso("frmFunciones", [] { new frmFunciones; }),
         Paso("frmElementos", [] { new frmElementos; }),
+        Paso("frmEcuaciones", [] { new frmEcuaciones; }),
         Paso("barra", {}, {20}),
         Paso("frmTemperatura", [] { new frmTemperatura; }),
         Paso("frmLeyenda", [] { new frmLeyenda; }),
@@ -184,7 +184,7 @@ void ColocarVentanas() {
 // The first language: the one the settings name, or the built-in one of the system's language.
 void CargarPrimerIdioma() {
     InstalarVentanasIdioma();
-    CambiarIdioma(RutaIdiomaInicial());
+    CargarIdiomaInicial();
 }
 
 void OcultarSplash() {
@@ -229,6 +229,7 @@ std::vector<PasoArranque> PasosArranque(const QString& linea) {
         Paso("ventanas colocadas", ColocarVentanas),
         Paso("opciones de la calculadora", AplicarOpcionesCalculadora),
         Paso("fin", OcultarSplash),
+        Paso("aviso de idioma", MostrarAvisosIdioma),
     };
 }
 

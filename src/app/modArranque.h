@@ -25,7 +25,7 @@ struct PasoArranque {
 // once and hidden; the element table and the main window's cells; the filter and property lists; the menus'
 // text numbers; the first language, applied to every window; the language menu and flags; the calculator
 // placed; the main window shown (or, in calculator mode, the calculator); the other windows placed; the
-// splash hidden.
+// splash hidden; then the message about a language file the first switch refused, if any.
 std::vector<PasoArranque> PasosArranque(const QString& linea);
 
 // Runs `pasos` in order. A step that throws is abandoned, with a line on standard error, and the next runs.

@@ -20,7 +20,6 @@ public:
     }
     const T& Item(qsizetype posicion) const { return valores_[posicion - 1]; }
     const QString& Clave(qsizetype posicion) const { return claves_[posicion - 1]; }
-    const QList<T>& Valores() const { return valores_; }
 
     // At the end when `antesDe` is not a position of the list, otherwise before that entry.
     void Add(const QString& clave, const T& valor, qsizetype antesDe = -1) {
@@ -57,11 +56,6 @@ public:
 
 private:
     static QString Llave(const QString& clave) { return clave.isLower() ? clave : clave.toLower(); }
-    void Reindexar() {
-        indice_.clear();
-        for (qsizetype i = 0; i < claves_.size(); ++i)
-            indice_.insert(Llave(claves_[i]), i);
-    }
 
     QList<QString> claves_;
     QList<T> valores_;

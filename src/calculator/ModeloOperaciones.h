@@ -23,7 +23,6 @@ public:
 
     void Sincronizar(int desde);
     void FijarTamanoFila(QSize tamano);
-    QSize TamanoFila() const { return tamano_; }
 
 private:
     const clsCalculadora& calculadora_;

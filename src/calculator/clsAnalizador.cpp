@@ -30,11 +30,6 @@ struct Fallo {
 constexpr char16_t kOperadores[] = {u'+', u'-', u'*', u'/', u'(', u')', u'^'};
 enum { OpNinguno, OpMas, OpMenos, OpPor, OpEntre, OpAbre, OpCierra, OpPotencia };
 
-// Shared by every parser of one line, whichever object (or the store) started it.
-thread_local int tlProfundidad = 0; // parenthesised values, signs and powers being read
-thread_local int tlAnidamiento = 0; // separately evaluated pieces, user functions among them
-thread_local long tlTrabajo = 0;    // work done so far for the current line
-
 class Nivel {
 public:
     Nivel(int& contador, int maximo) : contador_(contador) {
@@ -79,13 +74,17 @@ bool EsNumeroSimple(const QString& texto) {
 
 } // namespace
 
-clsAnalizador::clsAnalizador(clsUniversal& almacen) : almacen_(almacen) {
+clsAnalizador::clsAnalizador(clsUniversal& almacen) : clsAnalizador(almacen, nullptr) {}
+
+clsAnalizador::clsAnalizador(clsUniversal& almacen, PresupuestoLinea* presupuesto)
+    : almacen_(almacen), heredado_(presupuesto) {
     strLocalDecimalPoint = QLocale().toString(2.2, 'f', 1).contains(QLatin1Char('.')) ? QStringLiteral(".")
                                                                                       : QStringLiteral(",");
 }
 
-clsAnalizador::clsAnalizador(clsUniversal& almacen, const QString& puntoDecimal)
-    : strLocalDecimalPoint(puntoDecimal), almacen_(almacen) {}
+clsAnalizador::clsAnalizador(clsUniversal& almacen, const QString& puntoDecimal,
+                             PresupuestoLinea* presupuesto)
+    : strLocalDecimalPoint(puntoDecimal), almacen_(almacen), heredado_(presupuesto) {}
 
 bool clsAnalizador::IsTokenChar(QChar strChar) {
     return EsOperador(strChar);
@@ -96,7 +95,7 @@ void clsAnalizador::SetErrSource(const QString& rutina) {
 }
 
 double clsAnalizador::ParseExpression(const QString& Expression) {
-    const QString recortado = RecortarEspacios(Expression);
+    const QString recortado = RecortarBlancos(Expression);
     if (recortado.isEmpty()) {
         strVisualizacionFinal.clear();
         errNumber = 0;
@@ -104,15 +103,18 @@ double clsAnalizador::ParseExpression(const QString& Expression) {
         return 0;
     }
     fuenteError_.clear();
-    if (tlAnidamiento == 0) tlTrabajo = 0;
+    if (!heredado_) propio_ = PresupuestoLinea{}; // a whole line starts with the whole budget
+    PresupuestoLinea& presupuesto = Presupuesto();
     bool revisado = false;
     try {
-        const Nivel nivel(tlAnidamiento, kAnidamientoMaximo);
-        tlTrabajo += 1 + recortado.size() / 64; // each piece, and each stretch of text it copies and scans
-        if (tlTrabajo > kTrabajoMaximo) Fallar(ErrorDemasiadoTrabajo);
+        const Nivel nivel(presupuesto.anidamiento, kAnidamientoMaximo);
+        presupuesto.trabajo += 1 + recortado.size() / 64; // each piece, and each stretch of text it scans
+        if (presupuesto.trabajo > kTrabajoMaximo) Fallar(ErrorDemasiadoTrabajo);
         texto_.Asignar(recortado);
         largoOperador_ = 0;
         parentesisCerrado_ = false;
+        parentesis_ = 0;
+        conSumaArriba_ = false;
         CheckExpression();
         revisado = true;
         const double valor = ParseNumExp();
@@ -154,8 +156,7 @@ void clsAnalizador::CheckExpression() {
 }
 
 void clsAnalizador::SkipBlanks() {
-    while (mPosition <= Largo() && EsBlanco(Car(mPosition)))
-        ++mPosition;
+    mPosition = SaltarBlancos(mPosition);
 }
 
 int clsAnalizador::GetOperator() {
@@ -191,9 +192,11 @@ QString clsAnalizador::GetArgument(int inicio) const {
 }
 
 double clsAnalizador::ParseNumExp() {
-    double a = ParseTerm();
+    double a = ParseTerm(Lugar::InicioSuma);
     while (!parentesisCerrado_ && mPosition <= Largo()) {
-        switch (GetOperator()) {
+        const int op = GetOperator();
+        if (op == OpMas || op == OpMenos || op == OpAbre) conSumaArriba_ = conSumaArriba_ || parentesis_ == 0;
+        switch (op) {
         case OpMas:
             SkipOperator();
             a = Comprobar(a + ParseTerm());
@@ -215,17 +218,17 @@ double clsAnalizador::ParseNumExp() {
     return a;
 }
 
-double clsAnalizador::ParseTerm() {
-    double a = ParseValue();
+double clsAnalizador::ParseTerm(Lugar primero) {
+    double a = ParseValue(primero);
     while (!parentesisCerrado_ && mPosition <= Largo()) {
         switch (GetOperator()) {
         case OpPor:
             SkipOperator();
-            a = Comprobar(a * ParseValue());
+            a = Comprobar(a * ParseValue(Lugar::Suelto));
             break;
         case OpEntre: {
             SkipOperator();
-            const double divisor = ParseValue();
+            const double divisor = ParseValue(Lugar::Suelto);
             if (divisor == 0) Fallar(ErrorDivisionPorCero);
             a = Comprobar(a / divisor);
             break;
@@ -241,18 +244,21 @@ double clsAnalizador::ParseTerm() {
 }
 
 // The exponent of "^" is a whole term, so "2^3*2" is 2^6, and "-2^2" is -(2^2).
-double clsAnalizador::ParseValue() {
-    const Nivel nivel(tlProfundidad, kProfundidadMaxima);
+double clsAnalizador::ParseValue(Lugar lugar) {
+    const Nivel nivel(Presupuesto().profundidad, kProfundidadMaxima);
     double signo = 1;
     int op = GetOperator();
     if (op == OpMenos || op == OpMas) {
         if (op == OpMenos) signo = -1;
+        if (lugar == Lugar::InicioSuma) lugar = Lugar::InicioTermino;
         SkipOperator();
         op = GetOperator();
     }
     if (op == OpAbre) {
         SkipOperator();
+        ++parentesis_;
         const double v = ParseNumExp();
+        --parentesis_;
         if (parentesisCerrado_)
             parentesisCerrado_ = false; // a formula group has read the ")"
         else
@@ -263,13 +269,14 @@ double clsAnalizador::ParseValue() {
             const double e = ParseTerm();
             return signo * Potencia(v, e);
         }
-        if (op == OpNinguno && mPosition <= Largo()) { // "(2)x" is 2·x
-            const double t = ParseTerm();
+        if (op == OpNinguno && mPosition <= Largo()) {           // "(2)x" is 2·x
+            conSumaArriba_ = conSumaArriba_ || parentesis_ == 0; // it takes in the rest of the term
+            const double t = ParseTerm(lugar == Lugar::Suelto ? Lugar::TrasCierreSuelto : Lugar::TrasCierre);
             return Comprobar(signo * v * t);
         }
         return signo * v;
     }
-    const double v = ParseAtom();
+    const double v = ParseAtom(lugar);
     if (!parentesisCerrado_ && GetOperator() == OpPotencia) {
         SkipOperator();
         const double e = ParseTerm();
@@ -278,11 +285,11 @@ double clsAnalizador::ParseValue() {
     return signo * v;
 }
 
-double clsAnalizador::ParseAtom() {
+double clsAnalizador::ParseAtom(Lugar lugar) {
     if (mPosition > Largo()) Fallar(ErrorSintaxis);
     const int inicio = mPosition;
     const QChar c = Car(inicio);
-    if (EsDigito(c)) return Numero(inicio);
+    if (EsDigito(c)) return Numero(inicio, lugar);
     if (EsLetra(c)) return Nombre(inicio);
     Fallar(ErrorSintaxis);
 }
@@ -317,7 +324,7 @@ double clsAnalizador::LeerDigitos(int inicio, int fin) const {
     return valor;
 }
 
-double clsAnalizador::Numero(int inicio) {
+double clsAnalizador::Numero(int inicio, Lugar lugar) {
     int i = inicio + 1;
     int separador = 0;
     while (i <= Largo() && (EsDigito(Car(i)) || EsSeparador(Car(i)))) {
@@ -365,14 +372,7 @@ double clsAnalizador::Numero(int inicio) {
             }
         }
         if (letraE && !(largo == 1 && fin > Largo())) Fallar(ErrorSintaxis);
-
-        // An implicit product: "2x" is read as "2*x" by a separate parser, and shown so.
-        QString visual;
-        const double producto =
-            Anidado(TextoNumeroCalculo(valor) + QLatin1Char('*') + texto_.mid(i - 1, largo), &visual);
-        texto_.Reemplazar(inicio - 1, fin - inicio, visual);
-        mPosition = inicio + static_cast<int>(visual.size());
-        return producto;
+        return ProductoImplicito(inicio, valor, i, fin, lugar);
     }
     // A number ends before an operator or a ")", whatever follows that ")", or at the end, blanks allowed
     // in between: "((2))+1" and "( 2 + 3 )" are read, while "2 3" and "2 x" are not.
@@ -383,9 +383,65 @@ double clsAnalizador::Numero(int inicio) {
     return valor;
 }
 
+// An implicit product: "2x" is read as "2*x" by a separate parser, and shown so, within parentheses where
+// the text around would bind it otherwise: "(2*x)^2", "8/(2*x)". The number is texto[inicio, inicioTrozo),
+// the name or parenthesised part that it multiplies texto[inicioTrozo, finTrozo).
+double clsAnalizador::ProductoImplicito(int inicio, double valor, int inicioTrozo, int finTrozo,
+                                        Lugar lugar) {
+    QString visual;
+    bool simple = false;
+    const double producto = Anidado(TextoNumeroCalculo(valor) + QLatin1Char('*') +
+                                        texto_.mid(inicioTrozo - 1, finTrozo - inicioTrozo),
+                                    &visual, &simple);
+    const int p = SaltarBlancos(finTrozo);
+    const QChar despues = Car(p); // QChar() at the end
+    // "2*x" then "*3" or "/3" still multiplies 2·x; a sum such as "2*x(3)" is only itself where sums are
+    // read.
+    const bool suma = despues.isNull() || despues == QLatin1Char('+') || despues == QLatin1Char('-') ||
+                      despues == QLatin1Char('(') || despues == QLatin1Char(')');
+    const bool aparte = despues == QLatin1Char('^') ||
+                        (simple ? lugar == Lugar::Suelto : !(lugar == Lugar::InicioSuma && suma));
+    // A formula at the end of the product would take in what follows: after blanks, a "(" as its group,
+    // argument or rest, which two pairs of parentheses keep apart, since a name before the ")" of one pair
+    // takes in what follows that ")"; so does a name before a ")" of the line ("(85*H2O)x" is 85·(H2O + x)).
+    const QChar tras = Car(SaltarBlancos(p + 1));
+    if (lugar == Lugar::TrasCierreSuelto) {
+        // After "8/(2)", "*" would end the divisor and "(" be added to it: no display of "3x^2" keeps both.
+    } else if (despues == QLatin1Char('(')) {
+        visual = QStringLiteral("((") + visual + QStringLiteral("))");
+    } else if (aparte || (despues == QLatin1Char(')') && !tras.isNull() && !IsTokenChar(tras) &&
+                          tras != QLatin1Char(')') && TerminaEnFormula(visual))) {
+        visual = QLatin1Char('(') + visual + QLatin1Char(')');
+    }
+    // Parentheses right after "(2)" would be added to it, not multiplied: "(2)3x^2" is shown as
+    // "(2)*(3*x)^2".
+    if (lugar == Lugar::TrasCierre && visual.startsWith(QLatin1Char('('))) visual.prepend(QLatin1Char('*'));
+    texto_.Reemplazar(inicio - 1, finTrozo - inicio, visual);
+    mPosition = inicio + static_cast<int>(visual.size());
+    return producto;
+}
+
+int clsAnalizador::SaltarBlancos(int posicion) const {
+    while (posicion <= Largo() && EsBlanco(Car(posicion)))
+        ++posicion;
+    return posicion;
+}
+
+// Whether a display text ends in a name that is no constant, read as a formula; a run of digits and letters
+// after a ")" is a formula's count and rest instead.
+bool clsAnalizador::TerminaEnFormula(const QString& visual) const {
+    qsizetype k = visual.size();
+    while (k > 0 && (EsCaracterNombre(visual[k - 1]) || EsDigito(visual[k - 1])))
+        --k;
+    if (k > 0 && visual[k - 1] == QLatin1Char(')')) return false;
+    while (k < visual.size() && !EsLetra(visual[k]))
+        ++k;
+    return k < visual.size() && !almacen_.ConstExists(visual.mid(k));
+}
+
 // mPosition is on the exponent's sign; the exponent is a whole signed value.
 double clsAnalizador::Exponente(double mantisa) {
-    const double g = ParseValue();
+    const double g = ParseValue(Lugar::Suelto);
     const double valor = Comprobar(mantisa * Potencia(10, g));
     SkipBlanks();
     return valor;
@@ -412,8 +468,13 @@ double clsAnalizador::Nombre(int inicio) {
 
     const QString formula = NormalizarFormula(nombre);
     if (formula == kImposible) Fallar(ErrorSintaxis);
-    for (int k = 0; k < formula.size(); ++k)
-        texto_.Cambiar(inicio - 1 + k, formula[k]);
+    if (formula.size() == nombre.size()) {
+        for (int k = 0; k < formula.size(); ++k)
+            texto_.Cambiar(inicio - 1 + k, formula[k]);
+    } else { // a classic symbol shown as today's: "Uub" is "Cn"
+        texto_.Reemplazar(inicio - 1, nombre.size(), formula);
+        mPosition += static_cast<int>(formula.size() - nombre.size());
+    }
     const double masa = Anidado(ExpresionMasaMolar(formula));
     if (siguiente == OpAbre) {
         ++mPosition;
@@ -426,6 +487,7 @@ double clsAnalizador::LlamarFuncion(int inicio, const QString& nombre, const QSt
     SkipOperator();
     const int a = mPosition;
     const QString argumento = GetArgument(a);
+    if (argumento.isEmpty()) Fallar(ErrorSintaxis); // "sin()" has no value to take
     QString visual;
     const double x = Anidado(argumento, &visual);
     for (int k = 0; k < nombre.size(); ++k)
@@ -438,8 +500,9 @@ double clsAnalizador::LlamarFuncion(int inicio, const QString& nombre, const QSt
     // A failure left over from an earlier call must not be taken for this call's.
     almacen_.errNumber = 0;
     almacen_.errDescription.clear();
-    const double valor = almacen_.IsBuiltinFunction(funcion) ? almacen_.CallBuiltinFunction(funcion, x)
-                                                             : almacen_.CallUserDefinedFunction(funcion, x);
+    const double valor = almacen_.IsBuiltinFunction(funcion)
+                             ? almacen_.CallBuiltinFunction(funcion, x)
+                             : almacen_.CallUserDefinedFunction(funcion, x, &Presupuesto());
     if (almacen_.errNumber != 0) {
         Fallo fallo{almacen_.errNumber, almacen_.errDescription};
         almacen_.errNumber = 0;
@@ -477,6 +540,7 @@ double clsAnalizador::GrupoFormula(double valor) {
     } else {
         QString visual;
         valorGrupo = Anidado(grupo, &visual);
+        if (EsNumeroSimple(visual)) visual = grupo; // "Ca( 2 )" shown as "Ca(2)" would multiply
         texto_.Reemplazar(inicioGrupo - 1, grupo.size(), visual);
         cierre = inicioGrupo + static_cast<int>(visual.size());
     }
@@ -488,28 +552,33 @@ double clsAnalizador::GrupoFormula(double valor) {
     if (p > inicioMultiplicador) valorGrupo = Comprobar(valorGrupo * LeerDigitos(inicioMultiplicador, p));
     mPosition = p;
 
+    // The rest ends at an operator or a ")" outside its own parentheses.
     int fin = p;
     int profundidad = 0;
     for (; fin <= Largo(); ++fin) {
         const QChar c = Car(fin);
         if (c == QLatin1Char('('))
             ++profundidad;
-        else if ((c == QLatin1Char(')') || IsTokenChar(c)) && --profundidad < 0)
+        else if ((c == QLatin1Char(')') && --profundidad < 0) || (IsTokenChar(c) && profundidad == 0))
             break;
     }
     const QString resto = texto_.mid(p - 1, fin - p);
     QString visualResto;
     const double valorResto = Anidado(resto, &visualResto);
+    // The blanks before a rest such as " 2" keep it apart from the multiplier: "Ca(OH)2 2" is no "Ca(OH)22".
+    if (!visualResto.isEmpty() && EsDigito(visualResto.front()))
+        visualResto.prepend(resto.left(resto.indexOf(RecortarBlancos(resto))));
     texto_.Reemplazar(p - 1, resto.size(), visualResto);
     mPosition = p + static_cast<int>(visualResto.size());
     return Comprobar(valorGrupo + valor + valorResto);
 }
 
-double clsAnalizador::Anidado(const QString& texto, QString* visualizacion) {
-    clsAnalizador pieza(almacen_, strLocalDecimalPoint);
+double clsAnalizador::Anidado(const QString& texto, QString* visualizacion, bool* simple) {
+    clsAnalizador pieza(almacen_, strLocalDecimalPoint, &Presupuesto());
     const double valor = pieza.ParseExpression(texto);
     if (pieza.errNumber != 0) throw Fallo{pieza.errNumber, pieza.errDescription};
     if (visualizacion) *visualizacion = pieza.strVisualizacionFinal;
+    if (simple) *simple = !pieza.conSumaArriba_;
     return valor;
 }
 

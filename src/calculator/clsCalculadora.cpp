@@ -1,14 +1,17 @@
 #include "calculator/clsCalculadora.h"
 
+#include "calculator/TextoResultado.h"
 #include "calculator/modArchivoTexto.h"
 #include "calculator/modCaracteres.h"
-#include "core/TextoNumero.h"
+#include "core/EstadoPrograma.h"
 #include "core/modIni.h"
 #include "core/modValores.h"
+#include "languages/TextoPropio.h"
 
 #include <QFileInfo>
 
 #include <cmath>
+#include <optional>
 
 namespace corvane {
 
@@ -33,7 +36,7 @@ QString clsCalculadora::Espacios(const QString& medido) const {
 }
 
 QString clsCalculadora::LineaResultado(double valor) const {
-    const QString numero = TextoNumero(valor);
+    const QString numero = TextoResultado(valor);
     return Espacios(numero) + QStringLiteral("= ") + numero;
 }
 
@@ -42,6 +45,8 @@ QString clsCalculadora::LineaMensaje(const QString& mensaje) const {
 }
 
 void clsCalculadora::CambiarEntrada(const EstadoEntrada& entrada) {
+    // A failure's message speaks of the failed text: it goes once the input holds another.
+    if (entrada.texto != entrada_.texto && posicionEscritura_ == lineas_.size() - 2) lineas_.removeLast();
     entrada_ = entrada;
     if (posicionEscritura_ >= 0 && posicionEscritura_ < lineas_.size())
         lineas_[posicionEscritura_] = entrada.texto;
@@ -58,7 +63,7 @@ void clsCalculadora::NuevaLineaEscritura() {
 }
 
 void clsCalculadora::ProcesarIgual() {
-    if (RecortarEspaciosIzquierda(entrada_.texto).isEmpty()) return;
+    if (RecortarBlancos(entrada_.texto).isEmpty()) return;
     const double valor = analizador_.ParseExpression(entrada_.texto);
     if (analizador_.errNumber != 0) {
         if (lineas_.size() % 2 == 1)
@@ -133,6 +138,7 @@ QString clsCalculadora::CambiarUnidadAngular(const QString& unidad) {
     if (u != QLatin1String("deg") && u != QLatin1String("gra")) u = QStringLiteral("rad");
     almacen_.strDegreeUnit = u;
     EscribirIni(ArchivoOpciones, QStringLiteral("CALCULADORA"), QStringLiteral("Grados"), u);
+    Estado().FijarUnidadAngular(u);
     return u;
 }
 
@@ -153,35 +159,51 @@ QString clsCalculadora::GuardarOperaciones(const QString& ruta) const {
     return EscribirLineasArchivo(archivo, pares) ? archivo : QString();
 }
 
-bool clsCalculadora::CargarOperaciones(const QString& ruta, const AvanceCarga& avance) {
+bool clsCalculadora::CargarOperaciones(const QString& ruta, const AvanceCarga& avance,
+                                       QList<qsizetype>* largas) {
     constexpr qsizetype kLineasPorAviso = 256;
     const auto archivo = LeerLineasArchivo(ruta);
     if (!archivo && QFileInfo::exists(ruta)) return false; // a file that cannot be read takes nothing away
     lineas_.clear();
     const QStringList& leidas = archivo ? *archivo : QStringList();
+    std::optional<double> ans; // the last saved result that is a number, when not recomputing
     for (qsizetype n = 0; n < leidas.size(); ++n) {
         if (avance && n % kLineasPorAviso == 0 && n > 0 && !avance(n, leidas.size())) break;
         const QString& linea = leidas[n];
-        // The expression keeps the space before " = "; a line without it has an empty expression.
-        const qsizetype p = linea.indexOf(QLatin1String(" = ")) + 1;
-        const QString expresion = linea.left(p);
+        if (linea.size() > kLargoMaximoLineaRegistro) {
+            if (largas) largas->append(n + 1);
+            continue;
+        }
+        if (linea.trimmed().isEmpty()) continue; // tabs too: nothing to show
+        // The expression keeps the space before " = "; a line without it is all expression. A failed line
+        // shows as typed, as it does at the keyboard.
+        const qsizetype igual = linea.indexOf(QLatin1String(" = "));
+        const QString expresion = igual < 0 ? linea : linea.left(igual + 1);
         if (!RecalcularAlCargar) {
-            const QString resto = linea.mid(p);
-            lineas_ << expresion << Espacios(resto) + resto;
+            lineas_ << expresion;
+            if (igual < 0) {
+                lineas_ << LineaMensaje(TextoPropio("Sin resultado en el archivo", "No result in the file"));
+                continue;
+            }
+            const QString resto = linea.mid(igual + 1);
+            lineas_ << Espacios(resto) + resto;
+            bool numero = false;
+            const double valor = clsUniversal::CDblUniversal(resto.mid(1), &numero);
+            if (numero) ans = valor;
             continue;
         }
         analizador_.strVisualizacionFinal = expresion;
         const double valor = analizador_.ParseExpression(expresion);
-        lineas_ << analizador_.strVisualizacionFinal;
         if (analizador_.errNumber != 0) {
-            lineas_ << LineaMensaje(analizador_.errDescription);
+            lineas_ << RecortarEspacios(expresion) << LineaMensaje(analizador_.errDescription);
             analizador_.errNumber = 0;
             analizador_.errDescription.clear();
         } else {
-            lineas_ << LineaResultado(valor);
-            almacen_.FijarAns(valor);
+            lineas_ << analizador_.strVisualizacionFinal << LineaResultado(valor);
+            almacen_.FijarAns(valor); // later lines may use it
         }
     }
+    if (ans) almacen_.FijarAns(*ans);
     NuevaLineaEscritura();
     return archivo.has_value();
 }

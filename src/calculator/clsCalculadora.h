@@ -62,8 +62,9 @@ public:
     void PulsarBorrar();
     void PulsarLimpiar();
 
-    // "deg", "rad" or "gra" in any case, anything else "rad"; sets the store's unit and writes it to the
-    // settings (CALCULADORA "Grados"). Returns the unit, whose label the window marks.
+    // "deg", "rad" or "gra" in any case, anything else "rad"; sets the store's unit, writes it to the
+    // settings (CALCULADORA "Grados") and makes it the program's (Estado().FijarUnidadAngular), whose label
+    // the window marks. Returns the unit.
     QString CambiarUnidadAngular(const QString& unidad);
 
     // Whether a loaded log is evaluated again; start-up sets it from the settings.
@@ -73,18 +74,21 @@ public:
     // Writes each pair as "expression = result" (".kxo" added unless the name ends so); returns the file
     // written, or "" when it could not be written.
     QString GuardarOperaciones(const QString& ruta) const;
-    // Replaces the log with the file's pairs, evaluated again when RecalcularAlCargar. False when there is no
-    // such file, which leaves only the writing line, or when the file cannot be read, which leaves the log as
-    // it was. `avance`, when given, hears every few
-    // hundred lines how many of the file's lines are done; returning false stops the load there, with the
-    // pairs read so far and the writing line.
+    // Replaces the log with the file's pairs, evaluated again when RecalcularAlCargar; "Ans" becomes the
+    // last result. Blank lines are skipped; a line without " = " is kept as typed and shown as failed unless
+    // it evaluates; a line longer than kLargoMaximoLineaRegistro is left out, and its 1-based number added to
+    // `largas`. False when there is no such file, which leaves only the writing line, or when the file
+    // cannot be read, which leaves the log as it was. `avance`, when given, hears every few hundred lines
+    // how many of the file's lines are done; returning false stops the load there, with the pairs read so
+    // far and the writing line.
     using AvanceCarga = std::function<bool(qsizetype hechas, qsizetype total)>;
-    bool CargarOperaciones(const QString& ruta, const AvanceCarga& avance = {});
+    static constexpr qsizetype kLargoMaximoLineaRegistro = 10000;
+    bool CargarOperaciones(const QString& ruta, const AvanceCarga& avance = {},
+                           QList<qsizetype>* largas = nullptr);
     // Loads a collection into the store and remembers its file name in CALCULADORA "aColeccion".
     void CargarColeccion(const QString& ruta);
 
     clsAnalizador& Analizador() { return analizador_; }
-    clsUniversal& Almacen() { return almacen_; }
 
 private:
     QString Espacios(const QString& medido) const;

@@ -1,10 +1,11 @@
 #include "calculator/clsUniversal.h"
 
 #include "calculator/clsAnalizador.h"
-#include "calculator/modArchivoTexto.h"
 #include "calculator/modCaracteres.h"
+#include "calculator/modColecciones.h"
 #include "calculator/modErroresCalculo.h"
 #include "core/ArchivoPerfil.h"
+#include "core/RestablecerEstado.h"
 #include "core/TextoNumero.h"
 #include "core/modIni.h"
 #include "core/modValores.h"
@@ -44,6 +45,21 @@ clsUniversal& Universal() {
     static clsUniversal almacen;
     return almacen;
 }
+
+namespace {
+
+const PiezaEstado kAlmacen(
+    "almacen", [] { Universal().Vaciar(); },
+    [] {
+        const clsUniversal& u = Universal();
+        QStringList textos{u.strDegreeUnit, QString::number(u.errNumber), u.errDescription,
+                           u.ArchivoAlmacen(), QString::number(u.ConstExists(QStringLiteral("ans")))};
+        for (qint16 lista = 0; lista <= 2; ++lista)
+            textos += u.ListSomething(lista);
+        return Huella(textos);
+    });
+
+} // namespace
 
 void clsUniversal::Fallar(int codigo) {
     errNumber = codigo;
@@ -197,10 +213,11 @@ void clsUniversal::FijarAns(double valor) {
     errDescription = descripcion;
 }
 
-double clsUniversal::CallUserDefinedFunction(const QString& Name, double Argument) {
+double clsUniversal::CallUserDefinedFunction(const QString& Name, double Argument,
+                                             PresupuestoLinea* presupuesto) {
     QString cuerpo = funciones_.Item(Clave(Name));
     cuerpo.replace(QLatin1String("(x)"), QLatin1Char('(') + TextoNumeroCalculo(Argument) + QLatin1Char(')'));
-    clsAnalizador analizador(*this);
+    clsAnalizador analizador(*this, presupuesto);
     const double valor = analizador.ParseExpression(cuerpo);
     if (analizador.errNumber != 0) {
         errNumber = analizador.errNumber;
@@ -253,16 +270,13 @@ void clsUniversal::LoadFromFile(const QString& strFilename) {
 }
 
 void clsUniversal::LoadCollectionFromFile(const QString& strConstantsFilename) {
-    const auto lineas = LeerLineasArchivo(strConstantsFilename);
-    if (!lineas) return;
+    const auto coleccion = LeerColeccion(strConstantsFilename);
+    if (!coleccion) return;
     univConstantsFromFile.clear();
     univNameConstantsFromFile.clear();
-    for (qsizetype i = 1; i + 2 < lineas->size(); i += 3) {
-        bool ok = false;
-        const double valor = CDblUniversal((*lineas)[i + 2], &ok);
-        if (!ok) break;
-        univNameConstantsFromFile.append((*lineas)[i + 1]);
-        univConstantsFromFile.append(valor);
+    for (const EntradaColeccion& entrada : coleccion->entradas) {
+        univNameConstantsFromFile.append(entrada.nombre);
+        univConstantsFromFile.append(entrada.valor);
     }
 }
 

@@ -8,6 +8,8 @@
 
 namespace corvane {
 
+struct PresupuestoLinea;
+
 // Everything the calculator knows by name: the user's constants (with the last answer, "ans"), the user's
 // one-argument functions, the built-in functions and their angle unit, and the loaded collection. The user's
 // entries live in the sections CONSTANTS and FUNCTIONS of the settings file. The program has exactly one
@@ -59,7 +61,9 @@ public:
     // Replaces "ans" by `valor`, at the end of the constants; an "ans" that cannot be added is let go.
     void FijarAns(double valor);
 
-    double CallUserDefinedFunction(const QString& Name, double Argument);
+    // `presupuesto` is the budget of the line that calls the function, if any: its body spends from it.
+    double CallUserDefinedFunction(const QString& Name, double Argument,
+                                   PresupuestoLinea* presupuesto = nullptr);
     double CallBuiltinFunction(const QString& Name, double Argument);
 
     // The lines the editor shows: 0 the constants but "ans", 1 the functions, 2 the collection as name and

@@ -3,7 +3,9 @@
 #include "calculator/ModeloOperaciones.h"
 #include "calculator/modCalculadora.h"
 #include "calculator/modConstantesIniciales.h"
+#include "core/EstadoPrograma.h"
 #include "core/modValores.h"
+#include "framework/modAplicarTextos.h"
 #include "framework/modComandos.h"
 #include "framework/modFuentes.h"
 #include "framework/modMarco.h"
@@ -22,6 +24,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include <utility>
 
@@ -70,6 +73,9 @@ frmCalculadora::frmCalculadora(QWidget* padre) : QMainWindow(padre), calc_(Unive
     Universal().LoadFromFile(ArchivoOpciones);
     SembrarConstantesIniciales(Universal(), true);
 
+    SeguirIdioma(this);
+    connect(&Estado(), &EstadoPrograma::UnidadAngularCambiada, this,
+            [this](const QString& unidad) { MarcarUnidadAngular(unidad); });
     Ventanas().frmCalculadora = this;
     RegistrarComando(ComandoCalculadora, [](const QString&) { MostrarCalculadora(); });
 }
@@ -164,6 +170,30 @@ void frmCalculadora::LeerEntrada(bool aunSinFoco) {
     if (otroTexto) Refrescar(desde);
 }
 
+namespace {
+
+// Pixels. Laying out a long line costs far more than adding up the widths of its characters, which is near
+// enough for the list's extent: a log of long lines loaded in seconds, all spent measuring them.
+double AnchoLinea(const QFontMetricsF& medida, const QString& linea) {
+    constexpr qsizetype kLargoExacto = 256;
+    if (linea.size() <= kLargoExacto) return medida.horizontalAdvance(linea);
+    std::array<double, 128> ascii;
+    ascii.fill(-1);
+    double ancho = 0;
+    for (const QChar c : linea) {
+        if (c.unicode() >= ascii.size()) {
+            ancho += medida.horizontalAdvance(c);
+            continue;
+        }
+        double& a = ascii[c.unicode()];
+        if (a < 0) a = medida.horizontalAdvance(c);
+        ancho += a;
+    }
+    return ancho;
+}
+
+} // namespace
+
 // The width of each line from `desde` on, measured in the window's font, and the widest of all.
 void frmCalculadora::AjustarAnchoLista(int desde) {
     const QStringList& lineas = calc_.Lineas();
@@ -171,7 +201,7 @@ void frmCalculadora::AjustarAnchoLista(int desde) {
     desde = std::clamp(desde, 0, static_cast<int>(anchos_.size()));
     anchos_.resize(lineas.size());
     for (qsizetype i = desde; i < lineas.size(); ++i)
-        anchos_[i] = static_cast<int>(std::nearbyint(medida.horizontalAdvance(lineas[i]) * UnidadesPorPixel));
+        anchos_[i] = static_cast<int>(std::nearbyint(AnchoLinea(medida, lineas[i]) * UnidadesPorPixel));
     anchoMayor_ = 0;
     for (int ancho : anchos_)
         anchoMayor_ = std::max(anchoMayor_, ancho);
@@ -181,6 +211,46 @@ void frmCalculadora::AjustarAnchoLista(int desde) {
 void frmCalculadora::AplicarExtension() {
     const int extension = std::max(Px(anchoMayor_ + 120), lstOperaciones_->viewport()->width());
     modelo_->FijarTamanoFila(QSize(extension, QFontMetrics(font()).height() + 2));
+}
+
+namespace {
+
+// A tip's text in lines of at most 80 characters, broken at blanks where there are some: left to itself a tip
+// runs a long line off the screen, or wraps a short one into a narrow column.
+QString TextoEnRenglones(const QString& texto) {
+    constexpr qsizetype kRenglon = 80;
+    QStringList renglones;
+    QStringView resto(texto);
+    while (resto.size() > kRenglon) {
+        const qsizetype blanco = resto.first(kRenglon + 1).lastIndexOf(QLatin1Char(' '));
+        const qsizetype corte = blanco > 0 ? blanco : kRenglon;
+        renglones << resto.first(corte).toString().toHtmlEscaped();
+        resto = resto.sliced(corte).trimmed();
+    }
+    renglones << resto.toString().toHtmlEscaped();
+    return QStringLiteral("<p style=\"white-space:pre\">") + renglones.join(QStringLiteral("<br>")) +
+           QStringLiteral("</p>");
+}
+
+} // namespace
+
+// A line the log cannot show whole, a long message above all, shows whole under the pointer.
+void frmCalculadora::MostrarLineaEntera(const QHelpEvent* e) {
+    constexpr int kMargen = 8;       // the list's own margins around a row's text, in pixels
+    constexpr int kLargoAviso = 300; // a longer line is shown in part: it would not fit on the screen
+    const QModelIndex indice = lstOperaciones_->indexAt(e->pos());
+    const int fila = indice.row();
+    const bool cortada = fila >= 0 && fila < anchos_.size() &&
+                         (Px(anchos_[fila]) + kMargen > lstOperaciones_->viewport()->width() ||
+                          lstOperaciones_->horizontalScrollBar()->value() > 0);
+    const QString linea = cortada ? calc_.Lineas().value(fila).trimmed() : QString();
+    if (linea.isEmpty()) {
+        QToolTip::hideText();
+        return;
+    }
+    const QString texto = linea.size() > kLargoAviso ? linea.left(kLargoAviso) + QChar(0x2026) : linea;
+    QToolTip::showText(e->globalPos(), TextoEnRenglones(texto), lstOperaciones_->viewport(),
+                       lstOperaciones_->visualRect(indice));
 }
 
 void frmCalculadora::ProcesarIgual() {
@@ -225,6 +295,9 @@ void frmCalculadora::Enfocar() {
 bool frmCalculadora::eventFilter(QObject* objeto, QEvent* e) {
     if (lstOperaciones_ && objeto == lstOperaciones_->viewport() && e->type() == QEvent::Resize) {
         AplicarExtension(); // a vertical scroll bar came or went
+    } else if (lstOperaciones_ && objeto == lstOperaciones_->viewport() && e->type() == QEvent::ToolTip) {
+        MostrarLineaEntera(static_cast<QHelpEvent*>(e));
+        return true;
     } else if (objeto == txtEntrada_ && e->type() == QEvent::FocusOut) {
         LeerEntrada(true); // the caret and selection the keys will work on
     } else if (objeto == txtEntrada_ && e->type() == QEvent::KeyPress) {

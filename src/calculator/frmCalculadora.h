@@ -7,6 +7,7 @@
 #include <array>
 
 class QAction;
+class QHelpEvent;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -81,6 +82,7 @@ private:
     void CrearMenus();
     void CambiarShift(bool activo);
     void MarcarEtiqueta(QPushButton* etiqueta, bool marcada);
+    void MarcarUnidadAngular(const QString& unidad);
     void PulsarTecla(QPushButton* tecla);
 
     // After the calculator changed: the input, then the log from line `desde` (0: all of it), its
@@ -91,10 +93,13 @@ private:
     // Rows as wide as the widest line and 120 units more, and never narrower than the list, so that a
     // selected line is marked across it.
     void AplicarExtension();
+    void MostrarLineaEntera(const QHelpEvent* e);
     // What the user did to the input, taken into the calculator.
     void LeerEntrada(bool aunSinFoco = false);
     void SalirMenu();
     void Cerrar();
+    // The log's open or save dialog; the chosen file's folder is where the next one opens.
+    QString PedirRegistro(bool guardar);
 
     clsCalculadora calc_;
     ModeloOperaciones* modelo_ = nullptr;

@@ -2,6 +2,7 @@
 #include "calculator/frmCalculadora.h"
 
 #include "calculator/modCalculadora.h"
+#include "framework/modAplicarTextos.h"
 #include "framework/modComandos.h"
 #include "framework/modEnlaces.h"
 #include "framework/modGanchos.h"
@@ -32,13 +33,6 @@ QMenu* Menu(QMenuBar* barra, const char* nombre, const char* diseno) {
     return m;
 }
 
-void Mostrar(QWidget* ventana) {
-    if (!ventana) return;
-    ventana->show();
-    ventana->raise();
-    ventana->activateWindow();
-}
-
 } // namespace
 
 void frmCalculadora::CrearMenus() {
@@ -62,15 +56,22 @@ void frmCalculadora::CrearMenus() {
     connect(Entrada(archivo, "mnuArchivoSalir", "Salir"), &QAction::triggered, this, [this] { SalirMenu(); });
 
     QMenu* herramientas = Menu(barra, "mnuHerramientas", "Herramientas");
-    connect(Entrada(herramientas, "mnuHerramientasTabla", "Tabla periódica"), &QAction::triggered, this,
-            [] { MostrarTablaPeriodica(); });
+    connect(Entrada(herramientas, "mnuHerramientasTabla", "Tabla periódica"), &QAction::triggered, this, [] {
+        MostrarTablaPeriodica();
+        MostrarSobreCalculadora(Ventanas().frmPrincipal);
+    });
     connect(Entrada(herramientas, "mnuHerramientasAvanzados", "Datos avanzados"), &QAction::triggered, this,
             [] {
                 VerDatosAvanzados(1);
-                Mostrar(Ventanas().frmAvanzado);
+                MostrarSobreCalculadora(Ventanas().frmAvanzado);
             });
-    connect(Entrada(herramientas, "mnuHerramientasGraficas", "Gráficas"), &QAction::triggered, this,
-            [] { EjecutarBoton(ComandoGraficas, QString()); });
+    connect(Entrada(herramientas, "mnuHerramientasGraficas", "Gráficas"), &QAction::triggered, this, [] {
+        EjecutarBoton(ComandoGraficas, QString());
+        MostrarSobreCalculadora(Ventanas().frmGraficas);
+    });
+    QAction* ecuaciones = Entrada(herramientas, "mnuHerramientasEcuaciones", "Ecuaciones qu\u00EDmicas");
+    PonerTextoPropio(ecuaciones, "Ecuaciones qu\u00EDmicas", "Chemical equations");
+    connect(ecuaciones, &QAction::triggered, this, [] { MostrarSobreCalculadora(Ventanas().frmEcuaciones); });
 
     QMenu* ver = Menu(barra, "mnuVer", "Ver");
     mnuVerPrimerPlano_ = Entrada(ver, "mnuVerPrimerPlano", "En primer plano", true);
@@ -98,7 +99,7 @@ void frmCalculadora::CrearMenus() {
     connect(Entrada(ayuda, "mnuAyudaAyuda", "Ayuda"), &QAction::triggered, this, [] { AbrirAyuda(); });
     ayuda->addSeparator();
     connect(Entrada(ayuda, "mnuAyudaAcercaDe", "Acerca de Corvane"), &QAction::triggered, this,
-            [] { Mostrar(Ventanas().frmAcercaDe); });
+            [] { MostrarSobreCalculadora(Ventanas().frmAcercaDe); });
 }
 
 void frmCalculadora::FijarRecalcular(bool recalcular) {

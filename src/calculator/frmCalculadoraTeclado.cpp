@@ -3,6 +3,7 @@
 
 #include "calculator/modCalculadora.h"
 #include "calculator/modImagenesTeclas.h"
+#include "core/EstadoPrograma.h"
 #include "framework/Forma.h"
 #include "framework/modFuentes.h"
 #include "framework/modNombresAccesibles.h"
@@ -215,8 +216,8 @@ void frmCalculadora::CrearUnidades(QWidget* cliente) {
         connect(etiqueta, &QPushButton::clicked, this,
                 [this, unidad = texto.toLower()] { CambiarUnidadAngular(unidad); });
         etiquetasUnidad_[k] = etiqueta;
-        MarcarEtiqueta(etiqueta, false);
     }
+    MarcarUnidadAngular(Estado().UnidadAngular());
 }
 
 QPushButton* frmCalculadora::Etiqueta(const QString& unidad) const {
@@ -231,9 +232,12 @@ void frmCalculadora::MarcarEtiqueta(QPushButton* etiqueta, bool marcada) {
 }
 
 void frmCalculadora::CambiarUnidadAngular(const QString& unidad) {
-    const QString elegida = calc_.CambiarUnidadAngular(unidad);
+    calc_.CambiarUnidadAngular(unidad);
+}
+
+void frmCalculadora::MarcarUnidadAngular(const QString& unidad) {
     for (QPushButton* e : etiquetasUnidad_)
-        MarcarEtiqueta(e, e->text().compare(elegida, Qt::CaseInsensitive) == 0);
+        MarcarEtiqueta(e, e->text().compare(unidad, Qt::CaseInsensitive) == 0);
 }
 
 } // namespace corvane

@@ -3,7 +3,9 @@
 #include "analysis/modAvanzado.h"
 #include "calculator/frmCalculadora.h"
 #include "calculator/modCalculadora.h"
+#include "core/EstadoPrograma.h"
 #include "core/TablaElementos.h"
+#include "framework/modAplicarTextos.h"
 #include "framework/modControles.h"
 #include "framework/modFuentes.h"
 #include "framework/modMarco.h"
@@ -60,6 +62,9 @@ frmElementos::frmElementos(QWidget* padre) : QWidget(padre, BanderasVentanaHerra
     lblUnidad_->hide();
 
     NombrarConTexto(lstElementos_, 27);
+    connect(&Estado(), &EstadoPrograma::UnidadCambiada, this, [this] { RefrescarTemperaturas(); });
+    SeguirIdioma(this);
+    OcultarAlCerrar(this, [] { CambiarSelectorElementos(false); });
     Ventanas().frmElementos = this;
 }
 
@@ -121,21 +126,6 @@ bool frmElementos::eventFilter(QObject* objeto, QEvent* e) {
         return true;
     }
     return QWidget::eventFilter(objeto, e);
-}
-
-// Escape is the close box.
-void frmElementos::keyPressEvent(QKeyEvent* e) {
-    if (EsEscape(e)) {
-        CambiarSelectorElementos(false);
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
-
-void frmElementos::closeEvent(QCloseEvent* e) {
-    if (!e->spontaneous()) return;
-    e->ignore();
-    CambiarSelectorElementos(false);
 }
 
 } // namespace corvane

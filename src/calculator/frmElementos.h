@@ -21,22 +21,19 @@ public:
     // the latest when the picker is shown).
     void LlenarPropiedades();
 
-    // After a temperature unit switch: a ranking by boiling or melting point shows the converted values and
-    // the new unit, with the same element still chosen.
-    void RefrescarTemperaturas();
-
     QListWidget* lstElementos() const { return lstElementos_; }
     QComboBox* cboPropiedades() const { return cboPropiedades_; }
     QLabel* lblUnidad() const { return lblUnidad_; }
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
     void Ordenar(bool elegirPrimero = true);
+    // After a temperature unit switch: a ranking by boiling or melting point shows the converted values and
+    // the new unit, with the same element still chosen.
+    void RefrescarTemperaturas();
 
     QListWidget* lstElementos_ = nullptr;
     QComboBox* cboPropiedades_ = nullptr;

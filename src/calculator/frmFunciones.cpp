@@ -4,7 +4,9 @@
 #include "calculator/frmCalculadora.h"
 #include "calculator/modCalculadora.h"
 #include "calculator/modImagenesTeclas.h"
+#include "core/ArchivoPerfil.h"
 #include "core/TextoNumero.h"
+#include "framework/modAplicarTextos.h"
 #include "framework/modControles.h"
 #include "framework/modFuentes.h"
 #include "framework/modMarco.h"
@@ -23,6 +25,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QToolTip>
 
 namespace corvane {
 
@@ -80,7 +83,10 @@ frmFunciones::frmFunciones(QWidget* padre) : QWidget(padre, BanderasVentanaHerra
     lstLista_->setGeometry(PxRect(240, 360, 3855, 2190));
     Colorear(lstLista_, QPalette::Base, QColor(234, 234, 255));
     lstLista_->installEventFilter(this);
-    connect(lstLista_, &QListWidget::currentRowChanged, this, [this] { EntradaElegida(); });
+    connect(lstLista_, &QListWidget::currentRowChanged, this, [this] {
+        EntradaElegida();
+        cmdEliminar_->setEnabled(intStatus != 2 && lstLista_->currentRow() >= 0);
+    });
     connect(lstLista_, &QListWidget::itemDoubleClicked, this, [this] { EntradaDobleClic(); });
 
     txtNombre_ = new QLineEdit(marco);
@@ -101,26 +107,39 @@ frmFunciones::frmFunciones(QWidget* padre) : QWidget(padre, BanderasVentanaHerra
             cmdGuardar_->setEnabled(true);
     });
 
+    // `numero` 0: a picture alone.
     const auto boton = [marco](const char* nombre, int numero, ImagenTecla imagen, const QRect& lugar) {
-        auto* b = new QPushButton(Texto(numero), marco);
+        auto* b = new QPushButton(numero > 0 ? Texto(numero) : QString(), marco);
         b->setObjectName(QLatin1String(nombre));
         b->setGeometry(lugar);
         b->setIcon(DibujarImagenTecla(imagen, QSize(20, 20)));
         b->setIconSize(QSize(20, 20));
         b->setEnabled(false);
         b->setAutoDefault(false);
-        PonerNumeroTexto(b, numero);
+        if (numero > 0) PonerNumeroTexto(b, numero);
         return b;
     };
     cmdNueva_ = boton("cmdNueva", 159, ImagenTecla::Nueva, PxRect(240, 3000, 1455, 615));
     cmdGuardar_ = boton("cmdGuardar", 160, ImagenTecla::Guardar, PxRect(2520, 3000, 1575, 615));
+    // Between the two, where no caption would fit: its text ("Eliminar") is its name and its tip.
+    cmdEliminar_ = boton("cmdEliminar", 0, ImagenTecla::Eliminar, PxRect(1800, 3000, 615, 615));
+    cmdEliminar_->installEventFilter(this);
+    setTabOrder(cmdNueva_, cmdEliminar_);
+    setTabOrder(cmdEliminar_, cmdGuardar_);
     connect(cmdNueva_, &QPushButton::clicked, this, [this] { Nueva(); });
     connect(cmdGuardar_, &QPushButton::clicked, this, [this] { Guardar(); });
+    connect(cmdEliminar_, &QPushButton::clicked, this, [this] { Eliminar(); });
+    // The frame below the options covers their bottom edge; a click there belongs to them.
+    for (QPushButton* opcion : optFunciones_)
+        opcion->raise();
 
     // The list is called as the window is, by the list it shows (Llenar).
     NombrarConTexto(lstLista_, 156);
     NombrarPropio(txtNombre_, "Nombre", "Name");
     NombrarPropio(txtExpresion_, "Valor o expresión", "Value or expression");
+    NombrarConTexto(cmdEliminar_, 161);
+    SeguirIdioma(this);
+    OcultarAlCerrar(this, [] { CerrarEditor(); });
     Ventanas().frmFunciones = this;
 }
 
@@ -142,6 +161,7 @@ void frmFunciones::Llenar(int i) {
         lstLista_->clear();
         lstLista_->addItems(Universal().ListSomething(static_cast<qint16>(i)));
     }
+    cmdEliminar_->setEnabled(false);
     txtNombre_->setEnabled(i != 2);
     if (i != 2) SeleccionarPrimera();
     cmdNueva_->setEnabled(false);
@@ -162,6 +182,7 @@ void frmFunciones::Rellenar(int fila) {
         lstLista_->clear();
         lstLista_->addItems(Universal().ListSomething(static_cast<qint16>(intStatus)));
     }
+    cmdEliminar_->setEnabled(false);
     const int elegida = fila >= 0 && fila < lstLista_->count() ? fila : lstLista_->count() - 1;
     if (elegida >= 0) lstLista_->setCurrentRow(elegida);
 }
@@ -187,9 +208,11 @@ void frmFunciones::EntradaElegida() {
             return;
         }
         if (frmCalculadora* calculadora = Calculadora()) {
+            // Without the list's indent, which would put a blank between what is typed and the value.
+            const QString valor = linea.trimmed();
             bool numero = false;
             clsUniversal::CDblUniversal(calculadora->TextoEntrada(), &numero);
-            calculadora->PonerEntrada(numero ? linea : calculadora->TextoEntrada() + linea);
+            calculadora->PonerEntrada(numero ? valor : calculadora->TextoEntrada() + valor);
         }
         break;
     default:
@@ -283,6 +306,44 @@ void frmFunciones::Guardar() {
     Rellenar(fila);
 }
 
+// The entry leaves the store and the settings file; it stays in the boxes, so that "Nueva" puts it back.
+void frmFunciones::Eliminar() {
+    const int fila = lstLista_->currentRow();
+    if (!cmdEliminar_->isEnabled() || intStatus == 2 || fila < 0) return;
+    clsUniversal& almacen = Universal();
+    const QString nombre = lstLista_->item(fila)->text();
+    const QString seccion = intStatus == 0 ? kConstantes : kFunciones;
+    const QString valor =
+        intStatus == 0 ? TextoNumero(almacen.ValorConstante(nombre)) : almacen.mFunctions().Item(nombre);
+    if (intStatus == 0)
+        almacen.RemoveConstant(nombre);
+    else
+        almacen.RemoveFunction(nombre);
+    // A key written twice in another case would bring the entry back at the next start.
+    bool borrado = true;
+    for (int vez = 0; vez < 100 && borrado; ++vez) {
+        if (!ArchivoPerfil::Leer(almacen.ArchivoAlmacen(), seccion, nombre)) break;
+        borrado = almacen.DeleteFromFile(seccion, nombre);
+    }
+    {
+        const QSignalBlocker bloqueo(lstLista_);
+        delete lstLista_->takeItem(fila);
+        lstLista_->setCurrentRow(-1);
+    }
+    cmdEliminar_->setEnabled(false);
+    cmdGuardar_->setEnabled(false);
+    txtNombre_->setText(nombre);
+    txtExpresion_->setText(valor);
+    cmdNueva_->setEnabled(true);
+    lstLista_->setFocus();
+    if (!borrado)
+        QMessageBox::warning(this, QStringLiteral("Corvane"),
+                             TextoPropio("«%1» volverá al abrir el programa: no se pudo borrar de %2.",
+                                         "“%1” will be back when the program starts again: it could not be "
+                                         "removed from %2.")
+                                 .arg(nombre, almacen.ArchivoAlmacen()));
+}
+
 void frmFunciones::PulsarIntro() {
     if (txtNombre_->text().trimmed().isEmpty()) return;
     if (cmdNueva_->isEnabled())
@@ -292,6 +353,12 @@ void frmFunciones::PulsarIntro() {
 }
 
 bool frmFunciones::eventFilter(QObject* objeto, QEvent* e) {
+    if (objeto == cmdEliminar_ && e->type() == QEvent::ToolTip) {
+        // Its name follows the language; a tip set once would not.
+        QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), cmdEliminar_->accessibleName(),
+                           cmdEliminar_);
+        return true;
+    }
     if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(objeto, e);
     const auto* tecla = static_cast<QKeyEvent*>(e);
     if (objeto == lstLista_) {
@@ -311,31 +378,11 @@ bool frmFunciones::eventFilter(QObject* objeto, QEvent* e) {
     const QString texto = tecla->text();
     const auto atajo = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     if (texto.size() != 1 || !texto[0].isPrint() || (tecla->modifiers() & atajo)) return false;
-    const char16_t c = texto[0].unicode();
-    char16_t filtrada = c;
-    if (objeto == txtNombre_)
-        filtrada = FiltrarTeclaNombre(c);
-    else if (intStatus != 1 && c != u'.' && c != u',')
-        filtrada = FiltrarTeclaNumero(c);
-    if (filtrada != 0) return false;
+    // A value is checked whole when it is added, typed or pasted alike: a key filter would drop the "E" of
+    // an exponent and store another number.
+    if (objeto != txtNombre_ || FiltrarTeclaNombre(texto[0].unicode()) != 0) return false;
     QApplication::beep();
     return true;
-}
-
-// The close box only hides it; the choice of no list is remembered.
-void frmFunciones::closeEvent(QCloseEvent* e) {
-    if (!e->spontaneous()) return;
-    e->ignore();
-    CerrarEditor();
-}
-
-// Escape is the close box.
-void frmFunciones::keyPressEvent(QKeyEvent* e) {
-    if (EsEscape(e)) {
-        CerrarEditor();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 } // namespace corvane

@@ -11,7 +11,8 @@ class QPushButton;
 namespace corvane {
 
 // The constants and functions editor beside the calculator: the user's constants, the user's functions or
-// the loaded collection, with a name box, a value (or body) box, "Nueva" and "Guardar". A tool window built
+// the loaded collection, with a name box, a value (or body) box, "Nueva", "Guardar", and a button of our own
+// that removes the selected constant or function from the store and the settings file. A tool window built
 // once, hidden, at start-up; its close box and Escape only hide it. Registers itself as
 // Ventanas().frmFunciones.
 class frmFunciones : public QWidget {
@@ -29,20 +30,20 @@ public:
     void Llenar(int i);
     void SeleccionarPrimera();
 
-    // "Nueva" and "Guardar" (they do nothing while disabled).
+    // "Nueva", "Guardar" and the removal of the selected entry (they do nothing while disabled).
     void Nueva();
     void Guardar();
+    void Eliminar();
 
     QListWidget* lstLista() const { return lstLista_; }
     QLineEdit* txtNombre() const { return txtNombre_; }
     QLineEdit* txtExpresion() const { return txtExpresion_; }
     QPushButton* cmdNueva() const { return cmdNueva_; }
     QPushButton* cmdGuardar() const { return cmdGuardar_; }
+    QPushButton* cmdEliminar() const { return cmdEliminar_; }
     QPushButton* optFunciones(int j) const { return optFunciones_[j]; }
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
@@ -61,6 +62,7 @@ private:
     QLineEdit* txtExpresion_ = nullptr;
     QPushButton* cmdNueva_ = nullptr;
     QPushButton* cmdGuardar_ = nullptr;
+    QPushButton* cmdEliminar_ = nullptr;
 };
 
 } // namespace corvane

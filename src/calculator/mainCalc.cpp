@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
     QTextStream salida(stdout);
     QTextStream errores(stderr);
     if (!opciones.error.isEmpty()) {
-        errores << "corvane-calc: " << opciones.error << "\n\n" << terminal::Ayuda();
+        errores << terminal::ErrorDeUso(opciones.error);
         return 2;
     }
     if (opciones.ayuda) {

@@ -5,11 +5,13 @@
 #include "calculator/frmCalculadora.h"
 #include "calculator/frmElementos.h"
 #include "calculator/frmFunciones.h"
+#include "core/RestablecerEstado.h"
 #include "core/modIni.h"
 #include "core/modValores.h"
 #include "framework/modVentanas.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QWindow>
 
 namespace corvane {
@@ -37,6 +39,9 @@ int LeerListaEditor() {
     return ConvertirEntero16(Leer("Funciones", "-1")).value_or(-1);
 }
 
+// Set while SeleccionarLista runs, so that the option clicks it causes do not run it again.
+bool seleccionando = false;
+
 bool CalculadoraVisible() {
     const frmCalculadora* c = Calculadora();
     return c && c->isVisible();
@@ -57,9 +62,8 @@ frmElementos* Elementos() {
 }
 
 void SeleccionarLista(int i) {
-    static bool enCurso = false;
-    if (enCurso || i < 0 || i > 2) return;
-    enCurso = true;
+    if (seleccionando || i < 0 || i > 2) return;
+    seleccionando = true;
     frmCalculadora* calculadora = Calculadora();
     frmFunciones* editor = Funciones();
     for (int j = 0; j <= 2; ++j) {
@@ -78,7 +82,7 @@ void SeleccionarLista(int i) {
         editor->SeleccionarPrimera();
         calculadora->PonerEntrada(entrada);
     }
-    enCurso = false;
+    seleccionando = false;
 }
 
 void MostrarEditor(int lista) {
@@ -121,7 +125,101 @@ void PonerEnPrimerPlano(QWidget* ventana, bool arriba) {
     if (QWindow* nativa = ventana->windowHandle()) nativa->setFlags(banderas);
 }
 
+namespace {
+
+// Keeps the windows raised over the calculator on top until each is hidden, or until the calculator is
+// active again after one of them took its place.
+class SobreCalculadora : public QObject {
+public:
+    void Elevar(QWidget* ventana) {
+        QWidget* calculadora = Calculadora();
+        if (!calculadora) return;
+        calculadora->installEventFilter(this);
+        dejada_ = false;
+        if (!elevadas_.contains(ventana)) {
+            elevadas_ << ventana;
+            ventana->installEventFilter(this);
+        }
+        PonerEnPrimerPlano(ventana, true);
+    }
+
+    // Every window raised so far back among the others.
+    void Soltar() {
+        for (QWidget* ventana : std::as_const(elevadas_)) {
+            if (!ventana) continue;
+            ventana->removeEventFilter(this);
+            PonerEnPrimerPlano(ventana, false);
+        }
+        elevadas_.clear();
+    }
+
+    // As a fresh process has it, leaving the windows as they are.
+    void Olvidar() {
+        for (QWidget* ventana : std::as_const(elevadas_))
+            if (ventana) ventana->removeEventFilter(this);
+        if (QWidget* calculadora = Calculadora()) calculadora->removeEventFilter(this);
+        elevadas_.clear();
+        dejada_ = false;
+    }
+    QString Describir() const {
+        return QString::number(elevadas_.size()) + QLatin1Char('|') + QString::number(dejada_);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override {
+        if (objeto == Calculadora()) {
+            // The activation the calculator may still receive as the menu closes is not the user's return.
+            if (e->type() == QEvent::WindowDeactivate) dejada_ = true;
+            if ((e->type() == QEvent::WindowActivate && dejada_) || e->type() == QEvent::Hide) Soltar();
+        } else if (e->type() == QEvent::Hide) {
+            auto* ventana = static_cast<QWidget*>(objeto);
+            ventana->removeEventFilter(this);
+            elevadas_.removeAll(ventana);
+            PonerEnPrimerPlano(ventana, false);
+        }
+        return false;
+    }
+
+private:
+    QList<QPointer<QWidget>> elevadas_;
+    bool dejada_ = false;
+};
+
+// Shown (restored when minimised), brought forward and activated.
+void TraerAlFrente(QWidget* ventana) {
+    if (ventana->isMinimized())
+        ventana->showNormal();
+    else
+        ventana->show();
+    ventana->raise();
+    ventana->activateWindow();
+}
+
+SobreCalculadora& Elevadas() {
+    static SobreCalculadora elevadas;
+    return elevadas;
+}
+
+const PiezaEstado kCalculadora(
+    "calculadora",
+    [] {
+        Elevadas().Olvidar();
+        seleccionando = false;
+    },
+    [] { return Elevadas().Describir() + QLatin1Char('|') + QString::number(seleccionando); });
+
+} // namespace
+
+void MostrarSobreCalculadora(QWidget* ventana) {
+    if (!ventana) return;
+    const frmCalculadora* calculadora = Calculadora();
+    if (calculadora && calculadora->isVisible() && calculadora->mnuVerPrimerPlano()->isChecked())
+        Elevadas().Elevar(ventana);
+    TraerAlFrente(ventana);
+}
+
 void CambiarPrimerPlano(bool arriba) {
+    if (!arriba) Elevadas().Soltar();
     if (frmCalculadora* calculadora = Calculadora()) calculadora->mnuVerPrimerPlano()->setChecked(arriba);
     PonerEnPrimerPlano(Calculadora(), arriba);
     PonerEnPrimerPlano(Funciones(), arriba);
@@ -147,12 +245,7 @@ void AplicarOpcionesCalculadora() {
 void MostrarCalculadora() {
     frmCalculadora* calculadora = Calculadora();
     if (!calculadora) return;
-    if (calculadora->isMinimized())
-        calculadora->showNormal();
-    else
-        calculadora->show();
-    calculadora->raise();
-    calculadora->activateWindow();
+    TraerAlFrente(calculadora);
     MostrarEditor(LeerListaEditor());
     MostrarSelectorElementos(LeerBandera("Elementos", false));
 }

@@ -40,6 +40,11 @@ void CambiarSelectorElementos(bool mostrar);
 // Keeps `ventana` above all other windows (or not), without moving, sizing or activating it.
 void PonerEnPrimerPlano(QWidget* ventana, bool arriba);
 
+// A window the calculator opens (the table, the data sheet, the graphs, the about window) shown, brought
+// forward and activated. While the calculator stays on top the window does too, so that it is not opened
+// underneath; it goes back among the others when it is hidden or the user returns to the calculator.
+void MostrarSobreCalculadora(QWidget* ventana);
+
 // "Ver" > "En primer plano" clicked: the three windows follow the tick, and "PrimerPlano" is written.
 void CambiarPrimerPlano(bool arriba);
 

@@ -1,10 +1,11 @@
 #include "calculator/modCalculadoraTerminal.h"
 
+#include "calculator/TextoResultado.h"
 #include "calculator/clsAnalizador.h"
 #include "calculator/modCaracteres.h"
 #include "calculator/modConstantesIniciales.h"
-#include "core/TextoNumero.h"
 #include "core/modIni.h"
+#include "core/modTablas.h"
 #include "core/modValores.h"
 #include "languages/modIdiomas.h"
 #include "languages/modTraduccionesInternas.h"
@@ -38,6 +39,13 @@ Opciones LeerArgumentos(const QStringList& argumentos) {
             o.idioma = valor(QStringLiteral("--lang")).toLower();
             if (o.error.isEmpty() && o.idioma != QLatin1String("es") && o.idioma != QLatin1String("en"))
                 o.error = QStringLiteral("--lang takes es or en, not \"%1\"").arg(o.idioma);
+        } else if (a == QLatin1String("--data") || a.startsWith(QLatin1String("--data="))) {
+            o.datos = valor(QStringLiteral("--data")).toLower();
+            if (o.error.isEmpty() && o.datos != QLatin1String("current") &&
+                o.datos != QLatin1String("classic"))
+                o.error = QStringLiteral("--data takes current or classic, not \"%1\"").arg(o.datos);
+        } else if (LeerOpcionEcuaciones(argumentos, i, o.ecuaciones, o.error)) {
+            // --balance and its kin, with their values
         } else if (a.startsWith(QLatin1String("--"))) {
             o.error = QStringLiteral("unknown option %1 (use -- before a line that begins with --)").arg(a);
         } else {
@@ -45,11 +53,12 @@ Opciones LeerArgumentos(const QStringList& argumentos) {
         }
         if (!o.error.isEmpty()) break;
     }
+    if (o.error.isEmpty()) o.error = ComprobarLineas(o.ecuaciones, o.lineas);
     return o;
 }
 
 QString Ayuda() {
-    return QStringLiteral(
+    const QString ayuda = QStringLiteral(
         "Usage: corvane-calc [options] [line ...]\n"
         "\n"
         "Evaluates each line given as an argument, or else each line of standard input, with the\n"
@@ -65,10 +74,19 @@ QString Ayuda() {
         "                       instead of the program's Opciones.ini\n"
         "  --lang es|en         messages in Spanish or English (default: the system's language)\n"
         "  --deg, --rad, --gra  angle unit of the trigonometric functions (default: the setting)\n"
+        "  --data current|classic\n"
+        "                       element table of the formulas: the current one (118 elements, IUPAC\n"
+        "                       conventional atomic weights) or the classic one (default: the setting,\n"
+        "                       else classic)\n"
         "  -h, --help           this text\n"
         "  --                   every argument after it is a line, even one that begins with --\n"
         "\n"
         "Exit status: 0 when every line was evaluated, 1 when some line failed, 2 for a usage error.\n");
+    return ayuda + AyudaEcuaciones();
+}
+
+QString ErrorDeUso(const QString& error) {
+    return QStringLiteral("corvane-calc: %1; try corvane-calc --help\n").arg(error);
 }
 
 namespace {
@@ -91,7 +109,12 @@ int Ejecutar(const Opciones& opciones, QTextStream& entrada, QTextStream& salida
         errores << "corvane-calc: cannot read the settings file " << ajustes << "\n";
         return 2;
     }
+    CambiarTabla(opciones.datos.isEmpty()                     ? LeerTablaOpciones(ajustes)
+                 : opciones.datos == QLatin1String("current") ? Tabla::Actual
+                                                              : Tabla::Clasica);
     CargarIdioma(opciones.idioma);
+    if (opciones.ecuaciones.modo != ModoEcuaciones::Ninguno)
+        return EjecutarEcuaciones(opciones.ecuaciones, opciones.lineas, entrada, salida, errores, alPaso);
     almacen.LoadFromFile(ajustes);
     SembrarConstantesIniciales(almacen, false);
     QString unidad = opciones.unidad.isEmpty() ? LeerIni(ajustes, QStringLiteral("CALCULADORA"),
@@ -104,13 +127,13 @@ int Ejecutar(const Opciones& opciones, QTextStream& entrada, QTextStream& salida
     clsAnalizador analizador(almacen);
     bool fallo = false;
     const auto evaluar = [&](const QString& linea) {
-        if (RecortarEspacios(linea).isEmpty()) return;
+        if (RecortarBlancos(linea).isEmpty()) return;
         const double valor = analizador.ParseExpression(linea);
         if (analizador.errNumber != 0) {
             fallo = true;
             salida << linea << '\n' << analizador.errDescription << '\n';
         } else {
-            salida << analizador.strVisualizacionFinal << "\n= " << TextoNumero(valor) << '\n';
+            salida << analizador.strVisualizacionFinal << "\n= " << TextoResultado(valor) << '\n';
             almacen.FijarAns(valor);
         }
         if (alPaso) salida.flush();

@@ -33,22 +33,25 @@ inline bool EsOperador(QChar c) {
     return u == '-' || u == '+' || u == '*' || u == '/' || u == '^';
 }
 
-// Removes leading and trailing spaces only: tabs and other blanks stay, as the calculator expects.
-inline QString RecortarEspacios(const QString& texto) {
+template <typename Quitar> QString Recortar(const QString& texto, Quitar quitar) {
     qsizetype a = 0;
     qsizetype b = texto.size();
-    while (a < b && texto[a] == QLatin1Char(' '))
+    while (a < b && quitar(texto[a]))
         ++a;
-    while (b > a && texto[b - 1] == QLatin1Char(' '))
+    while (b > a && quitar(texto[b - 1]))
         --b;
     return (a == 0 && b == texto.size()) ? texto : texto.mid(a, b - a);
 }
 
-inline QString RecortarEspaciosIzquierda(const QString& texto) {
-    qsizetype a = 0;
-    while (a < texto.size() && texto[a] == QLatin1Char(' '))
-        ++a;
-    return texto.mid(a);
+// Removes leading and trailing spaces only: names of constants and functions, log lines.
+inline QString RecortarEspacios(const QString& texto) {
+    return Recortar(texto, [](QChar c) { return c == QLatin1Char(' '); });
+}
+
+// Removes leading and trailing blanks, tabs as well as spaces: the ends of a calculator line or of a piece of
+// it, so that "sin(30\t)" reads as "sin(30 )" does.
+inline QString RecortarBlancos(const QString& texto) {
+    return Recortar(texto, EsBlanco);
 }
 
 // TextoNumero, with whole numbers (the usual multipliers and arguments) written without its general

@@ -32,4 +32,12 @@ void RestablecerServicioDialogos();
 QString PedirArchivoAbrir(QWidget* dueno, const PeticionArchivo& peticion);
 QString PedirArchivoGuardar(QWidget* dueno, const PeticionArchivo& peticion);
 
+// Where the dialogs of each kind of file open: the folder of the file last chosen, kept in the settings
+// (CALCULADORA "CarpetaRegistros", "CarpetaColecciones"), while it is still there; else the home folder for
+// logs, where the user may write, and the shipped collections for collections. A log folder the user may no
+// longer write counts as gone.
+enum class ClaseArchivo { Registro, Coleccion };
+QString CarpetaDialogo(ClaseArchivo clase);
+void RecordarCarpetaDialogo(ClaseArchivo clase, const QString& archivoElegido);
+
 } // namespace corvane

@@ -1,7 +1,11 @@
 #include "calculator/modElementos.h"
 
 #include "calculator/modCaracteres.h"
+#include "core/DatosActuales.h"
 #include "core/TablaElementos.h"
+#include "core/modTablas.h"
+
+#include <QLocale>
 
 #include <vector>
 
@@ -13,26 +17,34 @@ bool EsMayuscula(QChar c) {
     return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
 }
 
-// The element whose symbol is exactly `simbolo`, lowest atomic number first; 0 when none.
-qint16 NumeroDeSimbolo(QStringView simbolo) {
-    if (simbolo.isEmpty()) return 0;
-    for (qint16 n = 1; n <= NumeroElementos; ++n) {
-        const QString& s = TablaElementos[n].Simbolo;
-        if (s.size() == simbolo.size() && s.front() == simbolo.front() && s == simbolo) return n;
-    }
-    return 0;
+// The classic symbols the current table replaced ("Lw", "Uub") still read with it, so that a saved log
+// keeps its meaning.
+bool LeeSimbolosClasicos() {
+    return TablaEnUso() == Tabla::Actual;
 }
 
-// The longest symbol of the table: a head whose letters are longer can be refused without reading it all.
+// The longest symbol that reads: a head whose letters are longer can be refused without reading it all.
 qsizetype LargoMaximoSimbolo() {
     qsizetype largo = 0;
     for (int n = 1; n <= NumeroElementos; ++n)
         largo = qMax(largo, TablaElementos[n].Simbolo.size());
+    if (LeeSimbolosClasicos())
+        for (int n : ElementosRenombrados)
+            largo = qMax(largo, SimboloClasico(n).size());
     return largo;
 }
 
-// The symbol of texto[a, b) written properly, followed by its count; false, as BuscarSimbolo's 0, when
-// the part after the first digit is not all digits or the symbol names no element.
+// A symbol the current table brought (Lr, Cn, Nh, Fl, Mc, Lv, Ts, Og) reads only as written with its own
+// capitals, so that text typed for the classic table keeps its meaning: "nh3" and "NH3" stay ammonia, "cn"
+// carbon and nitrogen. `simbolo` is `escrito` properly capitalised, and names element `numero`.
+bool EscritoComoSimbolo(QStringView escrito, const QString& simbolo, qint16 numero) {
+    const bool nuevo =
+        LeeSimbolosClasicos() && EsRenombrado(numero) && simbolo == TablaElementos[numero].Simbolo;
+    return !nuevo || escrito == simbolo;
+}
+
+// The symbol of texto[a, b) as the table writes it, followed by its count; false, as BuscarSimbolo's 0,
+// when the part after the first digit is not all digits or the symbol names no element.
 bool SimboloDe(const QString& texto, qsizetype a, qsizetype b, qsizetype largoMaximo, QString* simbolo,
                qsizetype* finLetras) {
     qsizetype d = a;
@@ -47,13 +59,53 @@ bool SimboloDe(const QString& texto, qsizetype a, qsizetype b, qsizetype largoMa
     s[0] = texto[a].toUpper();
     for (qsizetype k = a + 1; k < d; ++k)
         s[k - a] = texto[k].toLower();
-    if (NumeroDeSimbolo(s) == 0) return false;
-    if (simbolo) *simbolo = s;
+    const qint16 numero = NumeroDeSimbolo(s);
+    if (numero == 0 || !EscritoComoSimbolo(QStringView(texto).mid(a, d - a), s, numero)) return false;
+    if (simbolo) *simbolo = TablaElementos[numero].Simbolo;
     if (finLetras) *finLetras = d;
     return true;
 }
 
 } // namespace
+
+qint16 NumeroDeSimbolo(QStringView simbolo) {
+    if (simbolo.isEmpty()) return 0;
+    for (qint16 n = 1; n <= NumeroElementos; ++n) {
+        const QString& s = TablaElementos[n].Simbolo;
+        if (s.size() == simbolo.size() && s.front() == simbolo.front() && s == simbolo) return n;
+    }
+    if (LeeSimbolosClasicos())
+        for (int n : ElementosRenombrados)
+            if (SimboloClasico(n) == simbolo) return static_cast<qint16>(n);
+    return 0;
+}
+
+// The table holds weights with the user's separator; either separator is read, as the calculator does.
+double PesoAtomico(qint16 numero) {
+    QString peso = TablaElementos[numero].Peso;
+    peso.replace(QLatin1Char(','), QLatin1Char('.'));
+    return QLocale::c().toDouble(peso);
+}
+
+std::optional<QList<PiezaFormula>> PiezasFormula(QStringView formula) {
+    QList<PiezaFormula> piezas;
+    qsizetype i = 0;
+    while (i < formula.size()) {
+        qsizetype e = i + 1;
+        while (e < formula.size() && !EsMayuscula(formula[e]))
+            ++e;
+        qsizetype d = i;
+        while (d < e && !EsDigito(formula[d]))
+            ++d;
+        for (qsizetype k = d; k < e; ++k)
+            if (!EsDigito(formula[k])) return std::nullopt;
+        const qint16 numero = NumeroDeSimbolo(formula.mid(i, d - i));
+        if (numero == 0) return std::nullopt;
+        piezas.append({numero, formula.mid(d, e - d)});
+        i = e;
+    }
+    return piezas;
+}
 
 qint16 BuscarSimbolo(QString& texto) {
     qsizetype d = 0;
@@ -63,8 +115,10 @@ qint16 BuscarSimbolo(QString& texto) {
         if (!EsDigito(texto[k])) return 0;
     QString simbolo = texto.left(d);
     if (!simbolo.isEmpty()) simbolo = simbolo.left(1).toUpper() + simbolo.mid(1).toLower();
-    texto = simbolo + texto.mid(d);
-    return NumeroDeSimbolo(simbolo);
+    qint16 numero = NumeroDeSimbolo(simbolo);
+    if (numero != 0 && !EscritoComoSimbolo(QStringView(texto).left(d), simbolo, numero)) numero = 0;
+    texto = (numero != 0 ? TablaElementos[numero].Simbolo : simbolo) + texto.mid(d);
+    return numero;
 }
 
 // Each suffix of the name has one answer, so the backtracking is done once per suffix, from the end: this
@@ -109,26 +163,16 @@ QString NormalizarFormula(const QString& texto) {
 }
 
 QString ExpresionMasaMolar(const QString& formula) {
+    const auto piezas = PiezasFormula(formula);
+    if (!piezas) return kImposible;
     QString expresion;
-    qsizetype i = 0;
-    while (i < formula.size()) {
-        qsizetype e = i + 1;
-        while (e < formula.size() && !EsMayuscula(formula[e]))
-            ++e;
-        qsizetype d = i;
-        while (d < e && !EsDigito(formula[d]))
-            ++d;
-        const qint16 numero = NumeroDeSimbolo(QStringView(formula).mid(i, d - i));
-        for (qsizetype k = d; k < e; ++k)
-            if (!EsDigito(formula[k])) return kImposible;
-        if (numero == 0) return kImposible;
+    for (const PiezaFormula& pieza : *piezas) {
         if (!expresion.isEmpty()) expresion += QLatin1Char('+');
-        expresion += TablaElementos[numero].Peso;
-        if (e > d) {
+        expresion += TablaElementos[pieza.numero].Peso;
+        if (!pieza.cuenta.isEmpty()) {
             expresion += QLatin1Char('*');
-            expresion += QStringView(formula).mid(d, e - d);
+            expresion += pieza.cuenta;
         }
-        i = e;
     }
     return expresion;
 }

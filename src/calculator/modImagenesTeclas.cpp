@@ -78,18 +78,30 @@ void Inverso(QPainter& p, const QRectF& r) {
     Encajar(p, figura, r);
 }
 
-// A green plus: a new entry.
-void Nueva(QPainter& p, const QRectF& r) {
+// A round badge in two colours with a white stroke across it; the square it stands in.
+QRectF Insignia(QPainter& p, const QRectF& r, const QColor& borde, const QColor& relleno) {
     const double lado = std::min(r.width(), r.height()) * 0.8;
     const QRectF cuadro(r.center().x() - lado / 2, r.center().y() - lado / 2, lado, lado);
-    p.setPen(QPen(QColor(0, 100, 0), 1));
-    p.setBrush(QColor(120, 200, 120));
+    p.setPen(QPen(borde, 1));
+    p.setBrush(relleno);
     p.drawEllipse(cuadro);
     p.setPen(QPen(Qt::white, lado / 6, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(cuadro.center().x(), cuadro.top() + lado / 4),
-               QPointF(cuadro.center().x(), cuadro.bottom() - lado / 4));
     p.drawLine(QPointF(cuadro.left() + lado / 4, cuadro.center().y()),
                QPointF(cuadro.right() - lado / 4, cuadro.center().y()));
+    return cuadro;
+}
+
+// A green plus: a new entry.
+void Nueva(QPainter& p, const QRectF& r) {
+    const QRectF cuadro = Insignia(p, r, QColor(0, 100, 0), QColor(120, 200, 120));
+    const double cuarto = cuadro.width() / 4;
+    p.drawLine(QPointF(cuadro.center().x(), cuadro.top() + cuarto),
+               QPointF(cuadro.center().x(), cuadro.bottom() - cuarto));
+}
+
+// A red minus, the counterpart of the plus: the entry goes.
+void Eliminar(QPainter& p, const QRectF& r) {
+    Insignia(p, r, QColor(130, 0, 0), QColor(215, 90, 80));
 }
 
 // A disk: the entry is kept.
@@ -125,6 +137,9 @@ void Dibujar(QPainter& p, ImagenTecla imagen, const QRectF& r) {
         break;
     case ImagenTecla::Guardar:
         Guardar(p, r);
+        break;
+    case ImagenTecla::Eliminar:
+        Eliminar(p, r);
         break;
     }
 }

@@ -1,10 +1,13 @@
 #include "core/ArchivoPerfil.h"
 
+#include "core/RestablecerEstado.h"
 #include "core/modArchivos.h"
 #include "core/modCodificacion.h"
 
 #include <QFileInfo>
 #include <QHash>
+#include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <memory>
 
@@ -27,9 +30,38 @@ struct Linea {
     }
 };
 
-// A file as read: its bytes, untouched, and what each line says.
+// Windows editors save "Unicode" text as UTF-16 with a byte-order mark. Such a file is read as the same text
+// in UTF-8 (behind a UTF-8 mark, so new lines are written in UTF-8) and written back as UTF-16.
+enum class Utf16 { No, Little, Big };
+
+Utf16 OrdenUtf16(const QByteArray& bytes) {
+    if (bytes.startsWith("\xFF\xFE")) return Utf16::Little;
+    if (bytes.startsWith("\xFE\xFF")) return Utf16::Big;
+    return Utf16::No;
+}
+
+QStringConverter::Encoding Codificacion(Utf16 orden) {
+    return orden == Utf16::Little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
+}
+
+QByteArray DesdeUtf16(const QByteArray& bytes, Utf16 orden) {
+    QStringDecoder decodificar(Codificacion(orden), QStringDecoder::Flag::Stateless);
+    const QString texto = decodificar(QByteArrayView(bytes).sliced(2));
+    return kMarcaUtf8.toByteArray() + texto.toUtf8();
+}
+
+QByteArray HaciaUtf16(const QByteArray& utf8, Utf16 orden) {
+    QByteArrayView texto(utf8);
+    if (texto.startsWith(kMarcaUtf8)) texto = texto.sliced(kMarcaUtf8.size());
+    QStringEncoder codificar(Codificacion(orden), QStringEncoder::Flag::Stateless);
+    const QByteArray marca = orden == Utf16::Little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    return marca + QByteArray(codificar(QString::fromUtf8(texto)));
+}
+
+// A file as read: its bytes (in UTF-8 for a UTF-16 file, otherwise untouched), and what each line says.
 struct Documento {
     QByteArray bytes;
+    Utf16 utf16 = Utf16::No;
     QList<Linea> lineas;
     bool prefiere1252 = false; // new lines are written the way the file's own are
     QByteArray finDeLinea = "\r\n";
@@ -125,16 +157,22 @@ QHash<QString, std::shared_ptr<const Documento>>& Cache() {
     return cache;
 }
 
+const PiezaEstado kCache(
+    "archivos leidos", [] { Cache().clear(); }, [] { return QString::number(Cache().size()); });
+
 std::shared_ptr<const Documento> Abrir(const QString& ruta) {
-    const auto bytes = LeerArchivoEntero(ruta);
+    auto bytes = LeerArchivoEntero(ruta);
     auto& cache = Cache();
     if (!bytes) {
         cache.remove(ruta);
         return nullptr;
     }
+    const Utf16 orden = OrdenUtf16(*bytes);
+    if (orden != Utf16::No) bytes = DesdeUtf16(*bytes, orden);
     const auto it = cache.constFind(ruta);
-    if (it != cache.constEnd() && (*it)->bytes == *bytes) return *it;
+    if (it != cache.constEnd() && (*it)->bytes == *bytes && (*it)->utf16 == orden) return *it;
     auto d = Analizar(*bytes);
+    d->utf16 = orden;
     if (cache.size() > 16) cache.clear();
     cache.insert(ruta, d);
     return d;
@@ -211,7 +249,8 @@ template <typename Cambio> bool Modificar(const QString& ruta, Cambio cambio) {
     Edicion e;
     if (!cambio(*d, e)) return true;
     Cache().remove(ruta);
-    return GuardarArchivoEntero(ruta, Aplicar(*d, e));
+    const QByteArray bytes = Aplicar(*d, e);
+    return GuardarArchivoEntero(ruta, d->utf16 == Utf16::No ? bytes : HaciaUtf16(bytes, d->utf16));
 }
 
 } // namespace

@@ -13,7 +13,8 @@ namespace corvane {
 //     occurrence wins;
 //   - values are trimmed of blanks, and a value wrapped in matching double or single quotes loses them;
 //   - each line reads as UTF-8 when it is valid UTF-8, else as Windows-1252; a byte-order mark at the start
-//     of the file is skipped;
+//     of the file is skipped; a file that starts with a UTF-16 byte-order mark reads as UTF-16 and is written
+//     back as UTF-16;
 //   - a write replaces the value in place, adds a missing key at the end of its section and a missing
 //     section at the end of the file; a delete removes the key; every other line keeps its bytes and its line
 //     ending, so a write never changes what another key reads;

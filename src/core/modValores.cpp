@@ -1,5 +1,6 @@
 #include "core/modValores.h"
 
+#include "core/RestablecerEstado.h"
 #include "core/modIni.h"
 
 #include <QLocale>
@@ -25,6 +26,33 @@ qint16 IntervaloTemperatura = 0;
 
 bool SoloCalculadora = false;
 
+namespace {
+
+QString* const kTextos[] = {
+    &CarpetaPrograma,   &CarpetaIdiomas,    &ArchivoOpciones,  &SeparadorDecimal,         &SufijoPeso,
+    &SufijoDensidad,    &SufijoRadio,       &SufijoPotencial,  &SufijoElectronegatividad, &UnidadActual,
+    &TemperaturaActual, &TemperaturaMinima, &TemperaturaMaxima};
+
+const PiezaEstado kValores(
+    "valores",
+    [] {
+        for (QString* texto : kTextos)
+            texto->clear();
+        SeparadorDecimal = QStringLiteral(".");
+        UnidadActual = UnidadCelsius;
+        IntervaloTemperatura = 0;
+        SoloCalculadora = false;
+    },
+    [] {
+        QStringList valores;
+        for (const QString* texto : kTextos)
+            valores << *texto;
+        return valores.join(QLatin1Char('|')) +
+               QStringLiteral("|%1|%2").arg(IntervaloTemperatura).arg(SoloCalculadora);
+    });
+
+} // namespace
+
 QString DetectarSeparadorDecimal() {
     return QLocale().toString(1.5, 'f', 1).contains(QLatin1Char('.')) ? QStringLiteral(".")
                                                                       : QStringLiteral(",");
@@ -44,6 +72,10 @@ void IniciarValores() {
     TemperaturaMaxima = QStringLiteral("6000");
     IntervaloTemperatura = static_cast<qint16>(
         TemperaturaMaxima.toInt() + TemperaturaMinima.mid(TemperaturaMinima.indexOf('-') + 1).toInt());
+}
+
+QString UnidadMostrada(const QString& unidad) {
+    return unidad == UnidadKelvin ? QStringLiteral(" K") : unidad;
 }
 
 QString ValorDe(const Elemento& e, Propiedad p) {
@@ -98,7 +130,7 @@ QString SufijoDe(Propiedad p) {
         return SufijoDensidad;
     case Propiedad::Ebullicion:
     case Propiedad::Fusion:
-        return UnidadActual;
+        return UnidadMostrada();
     case Propiedad::Electronegatividad:
         return SufijoElectronegatividad;
     case Propiedad::Covalente:

@@ -31,6 +31,10 @@ inline const QString UnidadCelsius = QStringLiteral(" \u00BAC");
 inline const QString UnidadFahrenheit = QStringLiteral(" \u00BAF");
 inline const QString UnidadKelvin = QStringLiteral("  K");
 
+// A unit as it follows a temperature on screen and on paper: "20 K", not "20  K". The stored unit keeps its
+// two blanks, so that every unit text is three characters where it is compared and converted.
+QString UnidadMostrada(const QString& unidad = UnidadActual);
+
 // The start-up step: folders, decimal separator, suffixes and the starting temperature state.
 void IniciarValores();
 

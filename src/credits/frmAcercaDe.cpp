@@ -2,6 +2,7 @@
 
 #include "core/modVersion.h"
 #include "credits/modQuillmara.h"
+#include "framework/modAplicarTextos.h"
 #include "framework/modBotones.h"
 #include "framework/modControles.h"
 #include "framework/modEnlaces.h"
@@ -112,6 +113,7 @@ frmAcercaDe::frmAcercaDe(QWidget* padre) : QWidget(padre, BanderasVentanaHerrami
     postal->setWordWrap(true);
     postal->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     postal->setText(CabeceraIdioma[4]);
+    SeguirIdioma(this, [postal] { postal->setText(CabeceraIdioma[4]); });
 
     QLabel* yo =
         CrearRotulo(this, QStringLiteral("lblYo"), PxRect(840, 2280, 3015, 255), FuenteSansSerif(8.25, true));
@@ -136,6 +138,7 @@ frmAcercaDe::frmAcercaDe(QWidget* padre) : QWidget(padre, BanderasVentanaHerrami
     CrearEnlace(this, "lblCorreo", PxRect(1800, 5480, 2895, 255), CorreoFabricante, Qt::AlignRight,
                 [] { EnviarCorreo(CorreoFabricante, QStringLiteral("Corvane"), QStringLiteral("...")); });
 
+    OcultarAlCerrar(this);
     Ventanas().frmAcercaDe = this;
 }
 
@@ -146,24 +149,9 @@ void frmAcercaDe::showEvent(QShowEvent* e) {
     CentrarEnPantalla(this);
 }
 
-// Never closed, only hidden: the translators list is filled once, at start-up.
-void frmAcercaDe::closeEvent(QCloseEvent* e) {
-    e->ignore();
-    hide();
-}
-
 void frmAcercaDe::paintEvent(QPaintEvent*) {
     QPainter p(this);
     PintarPanel(p, rect(), rect().adjusted(Px(60), Px(60), -Px(60), -Px(60)));
-}
-
-// Escape is "Volver".
-void frmAcercaDe::keyPressEvent(QKeyEvent* e) {
-    if (EsEscape(e)) {
-        EjecutarBoton(ComandoVolverAcercaDe);
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 } // namespace corvane

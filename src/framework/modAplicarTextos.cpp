@@ -1,16 +1,16 @@
 #include "framework/modAplicarTextos.h"
 
+#include "core/EstadoPrograma.h"
 #include "core/TablaElementos.h"
 #include "framework/modBotones.h"
 #include "framework/modNombresAccesibles.h"
-#include "framework/modVentanas.h"
 #include "languages/NumeroTexto.h"
 #include "languages/TablaTextos.h"
+#include "languages/TextoPropio.h"
 #include "languages/modMnemonicos.h"
 #include "languages/modTraduccionesInternas.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
@@ -21,6 +21,8 @@ namespace corvane {
 namespace {
 
 const QString kSeparador = QStringLiteral("- - - - - - -");
+const char* const kPropioEspanol = "TextoEspanol";
+const char* const kPropioIngles = "TextoIngles";
 
 // The text number an entry names, or 0 when it names none.
 int NumeroDe(const QVariant& v) {
@@ -38,6 +40,24 @@ const char* PropiedadTitulo(const QObject* control) {
     return control->metaObject()->indexOfProperty("title") >= 0 ? "title" : "text";
 }
 
+// A caption of the program's own, in the current language; null when the object carries none.
+QString TextoPropioDe(const QObject* objeto) {
+    const QByteArray espanol = objeto->property(kPropioEspanol).toByteArray();
+    if (espanol.isEmpty()) return {};
+    return TextoPropio(espanol.constData(), objeto->property(kPropioIngles).toByteArray().constData());
+}
+
+// Sets the caption of its own that `objeto` carries; false when it carries none.
+bool PonerPropio(QObject* objeto) {
+    const QString texto = TextoPropioDe(objeto);
+    if (texto.isNull()) return false;
+    const char* propiedad = PropiedadTitulo(objeto);
+    const auto* w = qobject_cast<const QWidget*>(objeto);
+    if (w && w->isWindow() && qstrcmp(propiedad, "text") == 0) propiedad = "windowTitle";
+    objeto->setProperty(propiedad, texto);
+    return true;
+}
+
 bool EsListaTraducible(const QWidget* w) {
     if (qobject_cast<const QComboBox*>(w)) return true;
     if (!qobject_cast<const QListWidget*>(w)) return false;
@@ -49,7 +69,10 @@ bool EsListaTraducible(const QWidget* w) {
 void AplicarControl(QWidget* w) {
     if (const auto numero = NumeroTextoDe(w)) {
         PonerTexto(w, PropiedadTitulo(w), *numero);
-    } else if (w->objectName().size() == 3 && w->property("Indice").isValid()) {
+        return;
+    }
+    if (PonerPropio(w)) return;
+    if (w->objectName().size() == 3 && w->property("Indice").isValid()) {
         const int n = w->property("Indice").toInt();
         if (n >= 1 && n <= NumeroElementos) {
             w->setToolTip(QString::number(n) + QStringLiteral(".- ") + TablaElementos[n].Nombre);
@@ -60,12 +83,13 @@ void AplicarControl(QWidget* w) {
     }
 }
 
-// The entries of one menu or menu bar that carry a text number get keyboard mnemonics.
+// The entries of one menu or menu bar that carry a text number or a caption of their own get keyboard
+// mnemonics.
 void PonerMnemonicosEn(QWidget* menu) {
     QList<QAction*> entradas;
     QStringList titulos;
     for (QAction* a : menu->actions()) {
-        if (a->isSeparator() || !NumeroTextoDe(a)) continue;
+        if (a->isSeparator() || (!NumeroTextoDe(a) && TextoPropioDe(a).isNull())) continue;
         entradas << a;
         titulos << a->text();
     }
@@ -81,22 +105,6 @@ void RescatarMenus(QMenuBar* barra) {
         const auto numero = NumeroTextoDe(a);
         if (numero && SinMnemonico(a->text()).trimmed().isEmpty()) a->setText(TextoInglesInterno(*numero));
     }
-}
-
-void AplicarVentana(QWidget* ventana) {
-    if (const auto titulo = NumeroTextoDe(ventana)) PonerTexto(ventana, "windowTitle", *titulo);
-    for (QWidget* w : ventana->findChildren<QWidget*>())
-        AplicarControl(w);
-    for (QAction* a : ventana->findChildren<QAction*>())
-        if (const auto numero = NumeroTextoDe(a)) PonerTexto(a, "text", *numero);
-    for (QMenuBar* barra : ventana->findChildren<QMenuBar*>()) {
-        RescatarMenus(barra);
-        PonerMnemonicosEn(barra);
-    }
-    for (QMenu* menu : ventana->findChildren<QMenu*>())
-        PonerMnemonicosEn(menu);
-    CargarImagenesBotones(ventana);
-    RenovarNombres(ventana);
 }
 
 void TraducirCombo(QComboBox* combo) {
@@ -141,10 +149,42 @@ void TraducirLista(QWidget* lista) {
         TraducirListaSimple(simple);
 }
 
-void AplicarTextos() {
-    for (QWidget* ventana : Ventanas().Todas())
-        AplicarVentana(ventana);
-    QApplication::processEvents();
+void AplicarTextos(QWidget* ventana) {
+    if (const auto titulo = NumeroTextoDe(ventana))
+        PonerTexto(ventana, "windowTitle", *titulo);
+    else
+        PonerPropio(ventana);
+    for (QWidget* w : ventana->findChildren<QWidget*>())
+        AplicarControl(w);
+    for (QAction* a : ventana->findChildren<QAction*>()) {
+        if (const auto numero = NumeroTextoDe(a))
+            PonerTexto(a, "text", *numero);
+        else
+            PonerPropio(a);
+    }
+    for (QMenuBar* barra : ventana->findChildren<QMenuBar*>()) {
+        RescatarMenus(barra);
+        PonerMnemonicosEn(barra);
+    }
+    for (QMenu* menu : ventana->findChildren<QMenu*>())
+        PonerMnemonicosEn(menu);
+    CargarImagenesBotones(ventana);
+    RenovarNombres(ventana);
+}
+
+void SeguirIdioma(QWidget* ventana, std::function<void()> despues) {
+    QObject::connect(&Estado(), &EstadoPrograma::IdiomaCambiado, ventana,
+                     [ventana, despues = std::move(despues)] {
+                         AplicarTextos(ventana);
+                         if (despues) despues();
+                     });
+}
+
+void PonerTextoPropio(QObject* objeto, const char* espanol, const char* ingles) {
+    if (!objeto) return;
+    objeto->setProperty(kPropioEspanol, QByteArray(espanol));
+    objeto->setProperty(kPropioIngles, QByteArray(ingles));
+    PonerPropio(objeto);
 }
 
 } // namespace corvane

@@ -1,5 +1,6 @@
 #include "framework/modComandos.h"
 
+#include "core/RestablecerEstado.h"
 #include "framework/modVentanas.h"
 #include "languages/TablaTextos.h"
 
@@ -17,6 +18,15 @@ std::array<ComandoBoton, UltimoComando + 1>& Registrados() {
     static std::array<ComandoBoton, UltimoComando + 1> comandos;
     return comandos;
 }
+
+const PiezaEstado kComandos(
+    "comandos", [] { Registrados().fill({}); },
+    [] {
+        QStringList puestos;
+        for (const ComandoBoton& c : Registrados())
+            puestos << Puesto(c);
+        return puestos.join(QLatin1Char('|'));
+    });
 
 QRect Pantalla(QWidget* ventana) {
     QScreen* s = ventana && ventana->screen() ? ventana->screen() : QGuiApplication::primaryScreen();

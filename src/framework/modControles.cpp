@@ -57,14 +57,43 @@ QString TituloConVersion(int numeroTexto) {
     return Texto(numeroTexto) + QStringLiteral(" - Corvane ") + VersionPrograma();
 }
 
-void OcultarAlCerrar(QWidget* ventana, QCloseEvent* e) {
-    if (!e->spontaneous()) return;
-    e->ignore();
-    ventana->hide();
-}
+namespace {
 
-bool EsEscape(const QKeyEvent* e) {
-    return e->key() == Qt::Key_Escape && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+// Watches the close events and keys that reach its window (a key reaches it when no control took it).
+class Cierre : public QObject {
+public:
+    Cierre(QWidget* ventana, std::function<void()> cerrar) : QObject(ventana), cerrar_(std::move(cerrar)) {
+        ventana->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override {
+        if (objeto != parent()) return false;
+        if (e->type() == QEvent::Close && e->spontaneous()) {
+            e->ignore();
+            cerrar_();
+            return true;
+        }
+        if (e->type() == QEvent::KeyPress) {
+            const auto* tecla = static_cast<QKeyEvent*>(e);
+            if (tecla->key() == Qt::Key_Escape &&
+                (tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                cerrar_();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> cerrar_;
+};
+
+} // namespace
+
+void OcultarAlCerrar(QWidget* ventana, std::function<void()> cerrar) {
+    if (!cerrar) cerrar = [ventana] { ventana->hide(); };
+    new Cierre(ventana, std::move(cerrar));
 }
 
 void CentrarEnPantalla(QWidget* ventana) {

@@ -5,8 +5,8 @@
 #include <QRect>
 #include <QString>
 
-class QCloseEvent;
-class QKeyEvent;
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QWidget;
@@ -29,11 +29,10 @@ Qt::WindowFlags BanderasVentanaFija();
 // The title of a window of its own: text `numeroTexto`, " - Corvane " and the program's version.
 QString TituloConVersion(int numeroTexto);
 
-// The close box only hides a window, which keeps its state; a close by the program (at its end) goes through.
-void OcultarAlCerrar(QWidget* ventana, QCloseEvent* e);
-
-// Escape alone (from the keypad too): the key that closes a small window as its "Volver" or close box does.
-bool EsEscape(const QKeyEvent* e);
+// The user closes a small window with its close box or with Escape alone (from the keypad too), as with its
+// "Volver": each does `cerrar`, which hides the window when not given, so the window keeps its state. A close
+// by the program itself (at its end) goes through. Windows call it from their constructors.
+void OcultarAlCerrar(QWidget* ventana, std::function<void()> cerrar = {});
 
 // Centres the window's frame on its screen.
 void CentrarEnPantalla(QWidget* ventana);

@@ -1,10 +1,15 @@
 #include "framework/modEnlaces.h"
 
 #include "analysis/modAyuda.h"
+#include "core/RestablecerEstado.h"
 #include "languages/EnlacesInternet.h"
+#include "languages/TextoPropio.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 
 namespace corvane {
 
@@ -15,11 +20,15 @@ ManejadorEnlaces& Manejador() {
     return manejador;
 }
 
-void Entregar(const QUrl& url) {
-    if (Manejador())
-        Manejador()(url);
-    else
-        QDesktopServices::openUrl(url);
+const PiezaEstado kEnlaces(
+    "manejador de enlaces", [] { Manejador() = {}; }, [] { return Puesto(Manejador()); });
+
+// Whether the link was taken: by the handler, or by the system (which has no launcher, for instance, on a
+// desktop without a browser set up).
+bool Entregar(const QUrl& url) {
+    if (!Manejador()) return QDesktopServices::openUrl(url);
+    Manejador()(url);
+    return true;
 }
 
 bool TieneControl(const QString& texto) {
@@ -37,8 +46,9 @@ ManejadorEnlaces EstablecerManejadorEnlaces(ManejadorEnlaces manejador) {
 }
 
 bool AbrirWeb(const QString& direccion) {
-    if (!EsDireccionAbrible(direccion)) return false;
-    const QUrl url(direccion, QUrl::TolerantMode);
+    const QString abrible = DireccionAbrible(direccion);
+    if (abrible.isEmpty()) return false;
+    const QUrl url(abrible, QUrl::TolerantMode);
     const QString esquema = url.scheme().toLower();
     if (esquema != QLatin1String("http") && esquema != QLatin1String("https") &&
         esquema != QLatin1String("mailto"))
@@ -66,14 +76,25 @@ bool EnviarCorreo(const QString& direccion, const QString& asunto, const QString
 
 bool AbrirArchivo(const QString& ruta) {
     const QFileInfo archivo(ruta);
-    if (!archivo.isFile()) return false;
-    Entregar(QUrl::fromLocalFile(archivo.absoluteFilePath()));
-    return true;
+    return archivo.isFile() && Entregar(QUrl::fromLocalFile(archivo.absoluteFilePath()));
 }
 
-bool AbrirAyuda() {
+bool AbrirAyuda(QWidget* dueno) {
     const QString ruta = RutaAyuda();
-    return !ruta.isEmpty() && AbrirArchivo(ruta);
+    if (!ruta.isEmpty() && AbrirArchivo(ruta)) return true;
+    const QString texto =
+        ruta.isEmpty()
+            ? TextoPropio("No se encuentra la gu\u00EDa del usuario: falta el archivo\n%1",
+                          "The user guide is not there: the file\n%1\nis missing.")
+                  .arg(QDir::toNativeSeparators(RutaGuia()))
+            : TextoPropio(
+                  "No se pudo abrir la ayuda: no hay ning\u00FAn navegador configurado para abrir\n%1\n"
+                  "Puede abrir ese archivo a mano con cualquier navegador.",
+                  "The help could not be opened: no web browser is set up to open\n%1\n"
+                  "You can open that file yourself in any web browser.")
+                  .arg(QDir::toNativeSeparators(ruta));
+    QMessageBox::warning(dueno ? dueno : QApplication::activeWindow(), QStringLiteral("Corvane"), texto);
+    return false;
 }
 
 } // namespace corvane

@@ -1,12 +1,24 @@
 #include "framework/modGanchos.h"
+#include "core/RestablecerEstado.h"
 
 namespace corvane {
 
 namespace {
 std::function<void(int)> verDatosAvanzados;
 std::function<void()> mostrarTablaPeriodica;
-std::function<void()> refrescarEstadosTabla;
 ConstructorLogo constructorLogo;
+
+const PiezaEstado kGanchos(
+    "ganchos",
+    [] {
+        verDatosAvanzados = {};
+        mostrarTablaPeriodica = {};
+        constructorLogo = {};
+    },
+    [] {
+        return Puesto(verDatosAvanzados) + QLatin1Char('|') + Puesto(mostrarTablaPeriodica) +
+               QLatin1Char('|') + Puesto(constructorLogo);
+    });
 } // namespace
 
 void VerDatosAvanzados(int n) {
@@ -23,14 +35,6 @@ void MostrarTablaPeriodica() {
 
 void EstablecerMostrarTablaPeriodica(std::function<void()> mostrar) {
     mostrarTablaPeriodica = std::move(mostrar);
-}
-
-void RefrescarEstadosTabla() {
-    if (refrescarEstadosTabla) refrescarEstadosTabla();
-}
-
-void EstablecerRefrescarEstadosTabla(std::function<void()> hacer) {
-    refrescarEstadosTabla = std::move(hacer);
 }
 
 void PonerLogo(QWidget* ventana, int izquierda, int arriba) {

@@ -19,10 +19,6 @@ void EstablecerVerDatosAvanzados(std::function<void(int n)> hacer);
 // sets it.
 void MostrarTablaPeriodica();
 void EstablecerMostrarTablaPeriodica(std::function<void()> mostrar);
-// After every change of the current temperature (typed or dragged): the main window recolours its cells by
-// state and applies its filter again. Start-up sets it.
-void RefrescarEstadosTabla();
-void EstablecerRefrescarEstadosTabla(std::function<void()> hacer);
 
 // The maker's logo box on `ventana` with its top-left corner at (izquierda, arriba) layout units; start-up
 // sets the builder from the credits before the windows are built.

@@ -1,5 +1,7 @@
 #include "framework/modRecursos.h"
 
+#include "core/RestablecerEstado.h"
+
 #include <QHash>
 
 // Resources of a static library need an explicit start; outside any namespace, as the macro requires.
@@ -18,9 +20,21 @@ void AsegurarRecursos() {
 
 } // namespace
 
+namespace {
+
+QHash<QString, QPixmap>& Cache() {
+    static QHash<QString, QPixmap> cache;
+    return cache;
+}
+
+const PiezaEstado kCache(
+    "recursos", [] { Cache().clear(); }, [] { return QString::number(Cache().size()); });
+
+} // namespace
+
 QPixmap Recurso(const QString& nombre) {
     AsegurarRecursos();
-    static QHash<QString, QPixmap> cache;
+    QHash<QString, QPixmap>& cache = Cache();
     const QString clave = nombre.toUpper();
     auto it = cache.find(clave);
     if (it == cache.end()) it = cache.insert(clave, QPixmap(QStringLiteral(":/recursos/%1.png").arg(clave)));

@@ -1,4 +1,5 @@
 #include "framework/modSalida.h"
+#include "core/RestablecerEstado.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -8,6 +9,14 @@ namespace corvane {
 namespace {
 bool terminado = false;
 std::function<void()> sustituto;
+
+const PiezaEstado kSalida(
+    "salida",
+    [] {
+        terminado = false;
+        sustituto = {};
+    },
+    [] { return QString::number(terminado) + QLatin1Char('|') + Puesto(sustituto); });
 } // namespace
 
 void TerminarPrograma() {

@@ -21,6 +21,7 @@ struct RegistroVentanas {
     QPointer<QWidget> frmLeyenda;
     QPointer<QWidget> frmAcercaDe;
     QPointer<QWidget> frmCargando;
+    QPointer<QWidget> frmEcuaciones;
 
     // The windows built so far, in the order above.
     QList<QWidget*> Todas() const;

@@ -1,7 +1,7 @@
 #include "languages/EnlacesInternet.h"
 
+#include "core/RestablecerEstado.h"
 #include "languages/DatosAutor.h"
-#include "languages/VentanasIdioma.h"
 
 #include <QRegularExpression>
 #include <QUrl>
@@ -13,22 +13,37 @@ QList<EnlaceInternet> EnlacesInternet{{QStringLiteral("..."), QString()}};
 QString TituloSugerencias;
 QString DireccionSugerencias = CorreoFabricante;
 
+namespace {
+
+const PiezaEstado kEnlaces(
+    "enlaces",
+    [] {
+        EnlacesInternet = {{QStringLiteral("..."), QString()}};
+        TituloSugerencias.clear();
+        DireccionSugerencias = CorreoFabricante;
+    },
+    [] {
+        QStringList textos{TituloSugerencias, DireccionSugerencias};
+        for (const EnlaceInternet& e : EnlacesInternet)
+            textos << e.titulo << e.direccion;
+        return Huella(textos);
+    });
+
+} // namespace
+
 void BorrarEnlacesInternet() {
     EnlacesInternet.resize(1);
-    if (auto* v = VentanasDeIdioma()) v->BorrarEnlacesInternet();
 }
 
 void AgregarEnlaceInternet(int indice, const QString& titulo, const QString& direccion) {
     if (indice < 0) return;
     if (indice >= EnlacesInternet.size()) EnlacesInternet.resize(indice + 1);
     EnlacesInternet[indice] = {titulo, direccion};
-    if (auto* v = VentanasDeIdioma()) v->AgregarEnlaceInternet(indice, titulo, direccion);
 }
 
 void PonerSugerencias(const QString& titulo) {
     TituloSugerencias = titulo;
     DireccionSugerencias = CorreoFabricante;
-    if (auto* v = VentanasDeIdioma()) v->PonerSugerencias(titulo, DireccionSugerencias);
 }
 
 namespace {
@@ -64,6 +79,16 @@ bool EsDireccionAbrible(const QString& texto) {
     return false;
 }
 
+QString DireccionAbrible(const QString& texto) {
+    if (EsDireccionAbrible(texto)) return texto;
+    // Labels of letters, digits and inner hyphens, a top-level name of letters, then a port and a path.
+    static const QRegularExpression host(QStringLiteral(
+        R"(^(?:[\p{L}\p{N}](?:[\p{L}\p{N}-]{0,61}[\p{L}\p{N}])?\.)+\p{L}{2,63}(?::\d{1,5})?(?:[/?#]\S*)?$)"));
+    if (!host.match(texto).hasMatch()) return {};
+    const QString https = QStringLiteral("https://") + texto;
+    return EsDireccionAbrible(https) ? https : QString();
+}
+
 AccionEnlace AccionDe(const EnlaceInternet& enlace) {
     if (enlace.titulo == QLatin1String("...") || enlace.direccion.isEmpty()) return AccionEnlace::Ninguna;
     // Only a bare address is mailed: anything that could add fields to the mail link is refused.
@@ -71,7 +96,7 @@ AccionEnlace AccionDe(const EnlaceInternet& enlace) {
     if (enlace.direccion.contains(QLatin1Char('@')) && buzon.match(enlace.direccion).hasMatch() &&
         !TieneControl(enlace.direccion))
         return AccionEnlace::Correo;
-    return EsDireccionAbrible(enlace.direccion) ? AccionEnlace::Abrir : AccionEnlace::Ninguna;
+    return DireccionAbrible(enlace.direccion).isEmpty() ? AccionEnlace::Ninguna : AccionEnlace::Abrir;
 }
 
 } // namespace corvane

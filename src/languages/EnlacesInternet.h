@@ -18,8 +18,8 @@ extern QList<EnlaceInternet> EnlacesInternet;
 extern QString TituloSugerencias;
 extern QString DireccionSugerencias;
 
-// Menu operations shared by the built-in languages and language files; each also tells the registered
-// window side (VentanasIdioma) so the menu follows.
+// Menu operations shared by the built-in languages and language files; the main window's menu follows the
+// list when the language is announced (Estado().IdiomaCambiado).
 void BorrarEnlacesInternet();                                                            // keeps entry 0 only
 void AgregarEnlaceInternet(int indice, const QString& titulo, const QString& direccion); // makes the entry
 void PonerSugerencias(const QString& titulo);
@@ -29,9 +29,14 @@ void PonerSugerencias(const QString& titulo);
 // subject, cc, bcc and body. Control characters refuse the whole text.
 bool EsDireccionAbrible(const QString& texto);
 
+// The address to hand over for a web link: an address EsDireccionAbrible takes, as it stands; a plain host
+// name, with or without a port and a path, as https ("www.example.org" → "https://www.example.org"), as
+// language files often write them; empty for anything else (other schemes, paths, programs).
+QString DireccionAbrible(const QString& texto);
+
 // What choosing an Internet entry does: nothing (caption "...", no address, or an address that may not be
-// opened), open the address as it stands, or write a mail to it (a plain address with "@" and no scheme,
-// which becomes "mailto:" + address).
+// opened), open DireccionAbrible of the address, or write a mail to it (a plain address with "@" and no
+// scheme, which becomes "mailto:" + address).
 enum class AccionEnlace { Ninguna, Abrir, Correo };
 AccionEnlace AccionDe(const EnlaceInternet& enlace);
 

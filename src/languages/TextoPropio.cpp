@@ -12,6 +12,10 @@ constexpr int kTextoSintaxis = 166;
 bool TextosEnEspanol() {
     if (IdiomaActual == QStringLiteral("Espa\u00F1ol")) return true;
     if (IdiomaActual == QLatin1String("English")) return false;
+    return TextosNumeradosEnEspanol();
+}
+
+bool TextosNumeradosEnEspanol() {
     return Texto(kTextoSintaxis) == QLatin1String("Revise sintaxis y referencias");
 }
 

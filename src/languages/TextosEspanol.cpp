@@ -156,6 +156,8 @@ const Idioma Espanol = {
         /* 108 */ "Hassio", "Meitnerio", "Darmstadtio", "Roentgenio", "Unumbio", "Ununtrio", "Ununcuadio",
         /* 115 */ "Unumpentio", "Ununhexio",
     },
+    .elementosActuales = {"Lawrencio", "Copernicio", "Nihonio", "Flerovio", "Moscovio", "Livermorio", "Teneso",
+                           "Oganesón"},
     .cabecera = {
         "",
         "",

@@ -1,4 +1,4 @@
-// The built-in English language, as data. Text 172 is the Spanish one.
+// The built-in English language, as data.
 
 #include "languages/TextosInternos.h"
 
@@ -110,7 +110,7 @@ const TextoNumerado kTextos[] = {
     {169, "Decimal point found at least twice"},
     {170, "The name already exists."},
     {171, "The name is a reserved word."},
-    {172, "El nombre de la constante o función no es válido."},
+    {172, "The name of the constant or function is not valid."},
     {173, "Parentheses missing"},
     {174, "Please identify function parameter as '(x)'."},
     {175, "Invalid procedure call or argument"},
@@ -158,6 +158,8 @@ const Idioma Ingles = {
         /* 106 */ "Seaborgium", "Bohrium", "Hassium", "Meitnerium", "Darmstadtium", "Roentgenium", "Ununbium",
         /* 113 */ "Ununtrium", "Ununquadium", "Ununpentium", "Ununhexium",
     },
+    .elementosActuales = {"Lawrencium", "Copernicium", "Nihonium", "Flerovium", "Moscovium", "Livermorium",
+                           "Tennessine", "Oganesson"},
     .cabecera = {
         "English",
         "Translated by the Corvane team",

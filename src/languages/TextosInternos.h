@@ -21,11 +21,13 @@ struct Idioma {
     const char* sufijoPeso;
     const char* sufijoElectronegatividad;
     std::array<const char*, 116> elementos; // by atomic number, from 1
-    std::array<const char*, 4> cabecera;    // CabeceraIdioma 1 to 4
-    const char* voluntarios;                // CabeceraIdioma 5, before the maker's web address
-    const char* notaDescarga;               // ... which follows this note, then a full stop
-    std::span<const TextoNumerado> textos;  // in increasing order of number
-    std::span<const Enlace> enlaces;        // Internet menu, entry 0 first
+    // The current table's names of 103 and 112 to 118 (ElementosRenombrados, in order).
+    std::array<const char*, 8> elementosActuales;
+    std::array<const char*, 4> cabecera;   // CabeceraIdioma 1 to 4
+    const char* voluntarios;               // CabeceraIdioma 5, before the maker's web address
+    const char* notaDescarga;              // ... which follows this note, then a full stop
+    std::span<const TextoNumerado> textos; // in increasing order of number
+    std::span<const Enlace> enlaces;       // Internet menu, entry 0 first
     const char* sugerencias;
 };
 

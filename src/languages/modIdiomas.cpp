@@ -1,19 +1,27 @@
 #include "languages/modIdiomas.h"
 
 #include "core/ArchivoPerfil.h"
+#include "core/DatosActuales.h"
+#include "core/EstadoPrograma.h"
+#include "core/RestablecerEstado.h"
 #include "core/TablaElementos.h"
 #include "core/modIni.h"
+#include "core/modTablas.h"
 #include "core/modValores.h"
 #include "languages/DatosAutor.h"
 #include "languages/EnlacesInternet.h"
+#include "languages/ProgresoIdioma.h"
 #include "languages/TablaTextos.h"
-#include "languages/VentanasIdioma.h"
+#include "languages/TextoPropio.h"
 #include "languages/modTraduccionesInternas.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
+
+#include <algorithm>
+#include <functional>
 
 namespace corvane {
 
@@ -24,6 +32,22 @@ namespace {
 
 std::optional<QString> idiomaSustituto;
 bool cargarAlInicio = true;
+bool primerIdioma = false; // while CargarIdiomaInicial runs
+
+const PiezaEstado kIdiomas(
+    "idiomas",
+    [] {
+        IdiomaActual.clear();
+        CargandoIdioma = false;
+        idiomaSustituto.reset();
+        cargarAlInicio = true;
+        primerIdioma = false;
+    },
+    [] {
+        return QStringList{IdiomaActual, QString::number(CargandoIdioma), idiomaSustituto.value_or("-"),
+                           QString::number(cargarAlInicio), QString::number(primerIdioma)}
+            .join(QLatin1Char('|'));
+    });
 
 const QString kGeneral = QStringLiteral("GENERAL");
 const QString kClaveIdioma = QStringLiteral("Idioma");
@@ -60,6 +84,32 @@ std::pair<QString, QString> PartirEnlace(const QString& valor) {
     return {valor.left(almohadilla), valor.mid(almohadilla + 1)};
 }
 
+// A key of a section the program reads: the number's own text, from 1 to `maximo`.
+bool EsClaveNumerica(const QString& clave, int maximo) {
+    bool ok = false;
+    const int n = clave.toInt(&ok);
+    return ok && n >= 1 && n <= maximo && clave == QString::number(n);
+}
+
+bool TieneValor(const QString& ruta, const QString& seccion,
+                const std::function<bool(const QString&)>& esClave) {
+    const auto entradas = ArchivoPerfil::LeerSeccion(ruta, seccion);
+    return std::any_of(entradas.begin(), entradas.end(), [&](const ArchivoPerfil::Entrada& e) {
+        return !e.valor.isEmpty() && esClave(ArchivoPerfil::ClaveNormalizada(e.clave));
+    });
+}
+
+// Several files may name the same language, or one the program carries: those carry their file's name too.
+void PonerTitulos(QList<ArchivoIdioma>& idiomas) {
+    QHash<QString, int> usos{{IdiomaEspanol.toLower(), 1}, {IdiomaIngles.toLower(), 1}};
+    for (const ArchivoIdioma& idioma : idiomas)
+        ++usos[idioma.titulo.toLower()];
+    for (ArchivoIdioma& idioma : idiomas)
+        if (usos.value(idioma.titulo.toLower()) > 1)
+            idioma.titulo +=
+                QStringLiteral(" (") + idioma.ruta.section(QLatin1Char('/'), -1) + QLatin1Char(')');
+}
+
 QString BuscarBandera(const QDir& carpeta, const QStringList& gifs, const QString& nombre) {
     const QString buscado = nombre + QStringLiteral(".gif");
     for (const QString& gif : gifs)
@@ -67,16 +117,35 @@ QString BuscarBandera(const QDir& carpeta, const QStringList& gifs, const QStrin
     return {};
 }
 
+// A name a current-names entry may give: some letter, and no control character.
+bool EsNombreElemento(const QString& nombre) {
+    return std::any_of(nombre.begin(), nombre.end(), [](QChar c) { return c.isLetter(); }) &&
+           std::none_of(nombre.begin(), nombre.end(),
+                        [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
 } // namespace
 
 void LeerArchivoIdioma(const QString& ruta) {
     const SeccionIdioma elementos(ruta, QStringLiteral("ELEMENTS"));
-    for (int i = 1; i <= NumeroElementos; ++i)
-        TablaElementos[i].Nombre = elementos.Leer(i, LongitudValor);
+    NombresElementos clasicos;
+    for (int i = 1; i <= ElementosClasicos; ++i)
+        clasicos[i] = elementos.Leer(i, LongitudValor);
 
     const SeccionIdioma textos(ruta, QStringLiteral("STRINGS"));
     for (int i = 1; i <= NumeroTextos; ++i)
         TablaTextos[i] = textos.Leer(i, LongitudValor);
+
+    // Files written before the current table have no such section; each name missing there, or not a
+    // name, is the program's own in the file's language when that is Spanish, in English otherwise.
+    const SeccionIdioma seccionActuales(ruta, SeccionNombresActuales);
+    const bool espanol = TextosNumeradosEnEspanol();
+    NombresElementos actuales = clasicos;
+    for (int n : ElementosRenombrados) {
+        const QString nombre = seccionActuales.Leer(n, LongitudValor).trimmed();
+        actuales[n] = EsNombreElemento(nombre) ? nombre : NombreActualInterno(n, espanol);
+    }
+    PonerNombresElementos(clasicos, actuales);
 
     const SeccionIdioma cabecera(ruta, QStringLiteral("LANGUAGE"));
     for (int i = 1; i < static_cast<int>(CabeceraIdioma.size()); ++i)
@@ -127,11 +196,48 @@ QList<ArchivoIdioma> ListarIdiomas() {
         idioma.ruta = CarpetaIdiomas + archivo.fileName();
         idioma.bandera = BuscarBandera(carpeta, gifs, idioma.nombre);
         if (!idioma.bandera.isEmpty()) idioma.posicionBandera = banderas++;
-        idioma.credito = LeerIni(idioma.ruta, QStringLiteral("LANGUAGE"), QStringLiteral("2"), QString(),
-                                 static_cast<qint16>(LongitudValor));
+        const auto cabecera = [&idioma](const char* clave) {
+            return LeerIni(idioma.ruta, QStringLiteral("LANGUAGE"), QLatin1String(clave), QString(),
+                           static_cast<qint16>(LongitudValor));
+        };
+        idioma.credito = cabecera("2");
+        idioma.titulo = cabecera("1").simplified();
+        if (idioma.titulo.isEmpty()) idioma.titulo = idioma.nombre;
         idiomas.append(idioma);
     }
+    PonerTitulos(idiomas);
     return idiomas;
+}
+
+bool EsArchivoIdioma(const QString& ruta) {
+    const auto numerica = [](int maximo) {
+        return [maximo](const QString& c) { return EsClaveNumerica(c, maximo); };
+    };
+    return TieneValor(ruta, QStringLiteral("STRINGS"), numerica(NumeroTextos)) ||
+           TieneValor(ruta, QStringLiteral("ELEMENTS"), numerica(ElementosClasicos)) ||
+           TieneValor(ruta, SeccionNombresActuales,
+                      [](const QString& c) {
+                          return EsClaveNumerica(c, MaximoElementos) && EsRenombrado(c.toInt());
+                      }) ||
+           TieneValor(ruta, QStringLiteral("LANGUAGE"),
+                      numerica(static_cast<int>(CabeceraIdioma.size()) - 1)) ||
+           TieneValor(ruta, QStringLiteral("UNITS"), numerica(2)) ||
+           TieneValor(ruta, QStringLiteral("INTERNET"), [](const QString& c) {
+               return c == QLatin1String("item1") || c == QLatin1String("item@");
+           });
+}
+
+QString AvisoIdiomaRechazado(const QString& ruta, bool alArrancar) {
+    const QString archivo = QDir::toNativeSeparators(ruta);
+    const QString rechazo =
+        TextoPropio("«%1» no es un archivo de idioma: no se encuentra en él ningún texto de idioma.",
+                    "“%1” is not a language file: no language text can be found in it.")
+            .arg(archivo);
+    const QString despues =
+        alArrancar
+            ? TextoPropio("Corvane usa sus propios textos en español.", "Corvane uses its own English texts.")
+            : TextoPropio("El idioma no ha cambiado.", "The language has not changed.");
+    return rechazo + QLatin1Char(' ') + despues;
 }
 
 QString CodigoIdiomaSistema() {
@@ -151,43 +257,89 @@ bool EligeEspanol(const QString& codigo) {
            codigo == QLatin1String("ES");
 }
 
-void CambiarIdioma(const QString& ruta) {
-    VentanasIdioma* ventanas = VentanasDeIdioma();
-    const auto enSplash = [ventanas](int porcentaje) {
-        return ventanas && ventanas->UltimoPorcentaje() == porcentaje;
-    };
-    const auto ponerSplash = [ventanas](int porcentaje) {
-        if (ventanas) ventanas->RefreshBar(porcentaje);
-    };
+namespace {
 
+// The switch's splash steps, given by the bar's last percentage.
+struct Splash {
+    ProgresoIdioma* progreso = ProgresoDeIdioma();
+    bool En(int porcentaje) const { return progreso && progreso->UltimoPorcentaje() == porcentaje; }
+    void Poner(int porcentaje) const {
+        if (progreso) progreso->RefreshBar(porcentaje);
+    }
+};
+
+void CargarInterno(const QString& nombre, const Splash& splash) {
+    if (nombre == IdiomaEspanol)
+        CargarTextosEspanol();
+    else
+        CargarTextosIngles();
+    if (splash.En(20)) splash.Poner(35);
+    if (splash.En(35)) splash.Poner(50);
+}
+
+QString InternoDelSistema() {
+    return EligeEspanol(CodigoIdiomaSistema()) ? IdiomaEspanol : IdiomaIngles;
+}
+
+// After the tables are filled: the language announced, which carries the texts and the credits into every
+// window, between the splash's steps (the next step lets the windows repaint).
+void LlevarAVentanas(const Splash& splash) {
+    splash.Poner(splash.En(50) ? 75 : 65);
+    Estado().FijarIdioma(IdiomaActual);
+    splash.Poner(splash.En(75) ? 85 : 70);
+    if (splash.En(85)) {
+        splash.Poner(100);
+        splash.progreso->OcultarSplash();
+    }
+}
+
+} // namespace
+
+void CambiarIdioma(const QString& ruta) {
+    const Splash splash;
     const bool existe = ExisteArchivo(ruta);
+    if (existe && !CargandoIdioma && !EsArchivoIdioma(ruta)) {
+        // Reading it would blank every text: the language the user had stays.
+        const bool alArrancar = primerIdioma || IdiomaActual.isEmpty();
+        if (alArrancar) {
+            CargarInterno(InternoDelSistema(), splash);
+            LlevarAVentanas(splash);
+        }
+        if (splash.progreso) splash.progreso->IdiomaRechazado(ruta, alArrancar);
+        return;
+    }
     if (existe && !CargandoIdioma) {
         CargandoIdioma = true;
         LeerArchivoIdioma(ruta);
         CargandoIdioma = false;
         IdiomaActual = ruta.mid(ruta.lastIndexOf(QLatin1Char('/')) + 1);
         if (cargarAlInicio) EscribirIni(ArchivoOpciones, kGeneral, kClaveIdioma, IdiomaActual);
-        if (enSplash(20)) ponerSplash(35);
+        if (splash.En(20)) splash.Poner(35);
         CargarEnlacesInternet(ruta);
-        if (enSplash(35)) ponerSplash(50);
+        if (splash.En(35)) splash.Poner(50);
     } else if (!existe) {
-        if (EligeEspanol(CodigoIdiomaSistema()))
-            CargarTextosEspanol();
-        else
-            CargarTextosIngles();
-        if (enSplash(20)) ponerSplash(35);
-        if (enSplash(35)) ponerSplash(50);
+        CargarInterno(InternoDelSistema(), splash);
     }
     if (CargandoIdioma) return;
+    LlevarAVentanas(splash);
+}
 
-    ponerSplash(enSplash(50) ? 75 : 65);
-    if (ventanas) ventanas->AplicarTextos();
-    ponerSplash(enSplash(75) ? 85 : 70);
-    if (ventanas) ventanas->AplicarCreditos();
-    if (enSplash(85)) {
-        ponerSplash(100);
-        ventanas->OcultarSplash();
-    }
+void CambiarIdiomaInterno(const QString& nombre) {
+    const Splash splash;
+    CargarInterno(nombre, splash);
+    if (cargarAlInicio) EscribirIni(ArchivoOpciones, kGeneral, kClaveIdioma, IdiomaActual);
+    if (CargandoIdioma) return;
+    LlevarAVentanas(splash);
+}
+
+void CargarIdiomaInicial() {
+    const QString valor = LeerIni(ArchivoOpciones, kGeneral, kClaveIdioma, QString(), 255);
+    primerIdioma = true;
+    if (valor == IdiomaEspanol || valor == IdiomaIngles)
+        CambiarIdiomaInterno(valor);
+    else
+        CambiarIdioma(RutaIdiomaInicial());
+    primerIdioma = false;
 }
 
 QString RutaIdiomaInicial() {

@@ -7,8 +7,13 @@
 
 namespace corvane {
 
-// File name, with extension, of the current language file; "Español" or "English" for a built-in language.
+// File name, with extension, of the current language file; "Español" or "English" for a built-in language;
+// empty until the first language is loaded.
 extern QString IdiomaActual;
+
+// The built-in languages, by their own names: what IdiomaActual holds and GENERAL "Idioma" stores for them.
+inline const QString IdiomaEspanol = QStringLiteral("Espa\u00F1ol");
+inline const QString IdiomaIngles = QStringLiteral("English");
 
 // Set only while the sections of a language file are read; a switch that starts meanwhile loads nothing.
 extern bool CargandoIdioma;
@@ -18,6 +23,8 @@ inline constexpr int LongitudCabecera = 1000; // LANGUAGE
 inline constexpr int LongitudValor = 255;     // every other section
 // The value that ends the Internet list (also what a missing key yields).
 inline const QString FinEnlaces = QStringLiteral("Acabose");
+// The section of the current table's names of elements 103 and 112 to 118, keys "103", "112" ... "118".
+inline const QString SeccionNombresActuales = QStringLiteral("ELEMENTS-CURRENT");
 // More entries than this are not read: a file can hold a million keys, no menu can show them.
 inline constexpr int MaximoEnlaces = 1000;
 
@@ -29,18 +36,42 @@ struct ArchivoIdioma {
     QString bandera;          // full path of its flag picture (display name + ".gif"), empty without one
     int posicionBandera = -1; // flags shown before this one (its place on the strip), -1 without a flag
     QString credito;          // the translator's credit, LANGUAGE "2"
-    QString LineaTraductores() const { return nombre + QStringLiteral(" - ") + credito; }
+    // What the user reads for it (menu entry, flag's tool tip, translators list): the language's own name,
+    // LANGUAGE "1", or the display name when the file gives none; followed by the file's name in brackets
+    // when a built-in language or another file has the same name ("English (KXEnglish.ini)").
+    QString titulo;
+    QString LineaTraductores() const { return titulo + QStringLiteral(" - ") + credito; }
 };
 
-// The "*.ini" files of CarpetaIdiomas, sorted by name, with their flags and credits.
+// The "*.ini" files of CarpetaIdiomas, sorted by name, with their flags, titles and credits.
 QList<ArchivoIdioma> ListarIdiomas();
 
-// Loads the language file at `ruta`, or a built-in language when no such file exists, and carries it into
-// the windows with the splash's steps: 35 and 50 when a menu switch brought the bar to 20, then 75, 85,
-// 100 and hidden; 65 and 70 from any other point (start-up, at 60).
+// Loads the language file at `ruta`, or the built-in language of the system's language when no such file
+// exists, and announces it (Estado().FijarIdioma), which carries it into the windows, between the splash's
+// steps: 35 and 50 when a menu switch brought the bar to 20, then 75, 85, 100 and hidden; 65 and 70 from any
+// other point (start-up, at 60).
+// A file in which no text of the language format can be found (EsArchivoIdioma) is refused: the user is told
+// (ProgresoIdioma::IdiomaRechazado) and the current language stays; when no language has been loaded
+// yet (start-up), the built-in language of the system's language is loaded instead.
 void CambiarIdioma(const QString& ruta);
 
-// The sections LANGUAGE, ELEMENTS, STRINGS and UNITS of a file; every missing key empties its text.
+// Loads a built-in language by its name (IdiomaEspanol, IdiomaIngles) as a switch to a file does, and stores
+// that name while "Cargar al inicio" is ticked, so the next start loads it again.
+void CambiarIdiomaInterno(const QString& nombre);
+
+// Start-up: the language GENERAL "Idioma" names, a built-in one by its name or a file by RutaIdiomaInicial.
+void CargarIdiomaInicial();
+
+// True when the file holds at least one value the program reads from a language file (LANGUAGE 1-5,
+// ELEMENTS 1-116, ELEMENTS-CURRENT 103 and 112-118, STRINGS 1-175, UNITS 1-2, the INTERNET items). Junk, an
+// empty file or text in an encoding the reader does not know holds none.
+bool EsArchivoIdioma(const QString& ruta);
+
+// The message for a refused file, in the current language: the file and what happens instead.
+QString AvisoIdiomaRechazado(const QString& ruta, bool alArrancar);
+
+// The sections LANGUAGE, ELEMENTS, STRINGS and UNITS of a file; every missing key empties its text. The
+// current table's names come from ELEMENTS-CURRENT, each missing or unusable one from the built-in names.
 void LeerArchivoIdioma(const QString& ruta);
 // The INTERNET section: entries item1, item2, ... up to "Acabose" or a missing key, then "item@".
 void CargarEnlacesInternet(const QString& ruta);

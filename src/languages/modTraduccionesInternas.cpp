@@ -1,6 +1,7 @@
 #include "languages/modTraduccionesInternas.h"
 
-#include "core/TablaElementos.h"
+#include "core/DatosActuales.h"
+#include "core/modTablas.h"
 #include "core/modValores.h"
 #include "languages/DatosAutor.h"
 #include "languages/EnlacesInternet.h"
@@ -15,8 +16,13 @@ namespace {
 void Cargar(const internos::Idioma& idioma) {
     SufijoPeso = QString::fromUtf8(idioma.sufijoPeso);
     SufijoElectronegatividad = QString::fromUtf8(idioma.sufijoElectronegatividad);
-    for (int i = 1; i <= NumeroElementos; ++i)
-        TablaElementos[i].Nombre = QString::fromUtf8(idioma.elementos[i - 1]);
+    NombresElementos clasicos;
+    for (int i = 1; i <= ElementosClasicos; ++i)
+        clasicos[i] = QString::fromUtf8(idioma.elementos[i - 1]);
+    NombresElementos actuales = clasicos;
+    for (size_t k = 0; k < ElementosRenombrados.size(); ++k)
+        actuales[ElementosRenombrados[k]] = QString::fromUtf8(idioma.elementosActuales[k]);
+    PonerNombresElementos(clasicos, actuales);
     IdiomaActual = QString::fromUtf8(idioma.nombre);
     for (int i = 1; i <= 4; ++i)
         CabeceraIdioma[i] = QString::fromUtf8(idioma.cabecera[i - 1]);
@@ -38,6 +44,13 @@ void CargarTextosEspanol() {
 }
 void CargarTextosIngles() {
     Cargar(internos::Ingles);
+}
+
+QString NombreActualInterno(int numero, bool espanol) {
+    const internos::Idioma& idioma = espanol ? internos::Espanol : internos::Ingles;
+    for (size_t k = 0; k < ElementosRenombrados.size(); ++k)
+        if (ElementosRenombrados[k] == numero) return QString::fromUtf8(idioma.elementosActuales[k]);
+    return {};
 }
 
 QString TextoInglesInterno(int n) {

@@ -10,6 +10,10 @@ namespace corvane {
 void CargarTextosEspanol();
 void CargarTextosIngles();
 
+// The built-in current-table name of element `numero` (103, 112 to 118), Spanish or English; "" for any
+// other.
+QString NombreActualInterno(int numero, bool espanol);
+
 // Text number n of the built-in English, whatever language is loaded; empty when it sets none.
 QString TextoInglesInterno(int n);
 

@@ -2,6 +2,7 @@
 
 #include "core/modVersion.h"
 #include "framework/Forma.h"
+#include "framework/modAplicarTextos.h"
 #include "framework/modControles.h"
 #include "framework/modFuentes.h"
 #include "framework/modMarco.h"
@@ -67,6 +68,7 @@ frmCargando::frmCargando(QWidget* padre)
                                  FuenteSansSerif(8.25, true), QColor(64, 64, 64));
     lblPorcentaje_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
+    SeguirIdioma(this);
     Ventanas().frmCargando = this;
 }
 

@@ -1,6 +1,7 @@
 #include "table/frmLeyenda.h"
 
 #include "framework/Forma.h"
+#include "framework/modAplicarTextos.h"
 #include "framework/modBotones.h"
 #include "framework/modControles.h"
 #include "framework/modFuentes.h"
@@ -93,29 +94,14 @@ frmLeyenda::frmLeyenda(QWidget* padre) : QWidget(padre, BanderasVentanaHerramien
     for (const Grupo& g : kGrupos)
         CrearGrupo(this, g);
     CrearBoton(this, ComandoVolverLeyenda, 26, TipoBoton::Normal, 1200, 4800);
+    SeguirIdioma(this);
+    OcultarAlCerrar(this);
     Ventanas().frmLeyenda = this;
 }
 
 void frmLeyenda::paintEvent(QPaintEvent*) {
     QPainter p(this);
     PintarPanel(p, rect(), rect().adjusted(Px(120), Px(120), -Px(120), -Px(120)));
-}
-
-// The user's close box only hides it, so it keeps its place and texts; any other close goes through.
-void frmLeyenda::closeEvent(QCloseEvent* e) {
-    if (e->spontaneous()) {
-        e->ignore();
-        hide();
-    }
-}
-
-// Escape is "Volver".
-void frmLeyenda::keyPressEvent(QKeyEvent* e) {
-    if (EsEscape(e)) {
-        EjecutarBoton(ComandoVolverLeyenda);
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 } // namespace corvane

@@ -15,8 +15,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 };
 
 } // namespace corvane

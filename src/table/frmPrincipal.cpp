@@ -1,7 +1,9 @@
 #include "table/frmPrincipal.h"
 
+#include "core/EstadoPrograma.h"
 #include "core/modValores.h"
 #include "core/modVersion.h"
+#include "framework/modAplicarTextos.h"
 #include "framework/modBotones.h"
 #include "framework/modGanchos.h"
 #include "framework/modSalida.h"
@@ -57,6 +59,12 @@ frmPrincipal::frmPrincipal(QWidget* padre) : QMainWindow(padre) {
     PonerLogo(cliente_, 9420, 5700);
     OrdenarTabulador();
 
+    SeguirIdioma(this, [this] { TomarIdioma(); });
+    connect(&Estado(), &EstadoPrograma::TemperaturaCambiada, this, [this] { RefrescarEstados(); });
+    // The data box shows boiling and melting points in the unit.
+    connect(&Estado(), &EstadoPrograma::UnidadCambiada, this, [this] {
+        if (!lblDatosNumero_->text().isEmpty()) LlenarDatos(ElementoMostrado());
+    });
     Ventanas().frmPrincipal = this;
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 
 class QAction;
+class QActionGroup;
 class QComboBox;
 class QMenu;
 
@@ -23,7 +24,8 @@ struct ArchivoIdioma;
 //
 // Controls that other code finds by name: the cells are QLabels named "lbl" with their atomic number in the
 // property "Indice"; the menu entries are QActions named as in EtiquetarMenus; language and Internet entries
-// carry their index in "Indice" and their file path or address in QAction::data().
+// carry their index in "Indice" and their file path or address in QAction::data(); the entries of the
+// built-in languages are named "mnuIdiomasInterno" and carry the language's name in QAction::data().
 class frmPrincipal : public QMainWindow {
     Q_OBJECT
 
@@ -39,26 +41,22 @@ public:
     // Fills the data box for element n (1..NumeroElementos; others are ignored).
     void LlenarDatos(int n);
 
-    // Shows the data box's name and weight again in the current language (a language switch).
-    void RefrescarNombreDatos();
-
     // Toggles between the design group captions (with the bracket) and the numbers 1 to 18.
     void CambiarNumeracion();
 
     // Filter list.
     void LlenarFiltro();
-    void AplicarFiltro();    // the entry at the list's current position
-    void RefrescarEstados(); // text colours again after a temperature change, then the filter
+    void AplicarFiltro(); // the entry at the list's current position
     QString ArgumentoFiltro() const;
 
     // Language side: the flag (when the file has one) and the menu entry of one discovered language file.
+    // A flag picture that cannot be read shows the language's name instead.
     void AgregarIdioma(const ArchivoIdioma& archivo);
-    // The marker behind the first flag whose tool tip is `nombre`, or hidden when none is.
+    // The marker behind the first flag of the language file whose display name is `nombre`, or hidden when
+    // none is.
     void MarcarBanderaDe(const QString& nombre);
-    // The Internet menu mirrors the language's entries: all but entry 0 removed, entry `indice` made or set.
-    void BorrarEnlacesInternet();
-    void AgregarEnlaceInternet(int indice, const QString& titulo, const QString& direccion);
-    void PonerSugerencias(const QString& titulo);
+    // Ticks the language menu's entry of IdiomaActual (a built-in language or a file), or none.
+    void MarcarIdiomaActual();
 
     // Controls, for the other subsystems and the tests.
     QLabel* Celda(int n) const { return (n >= 1 && n <= NumeroElementos) ? lbl_[n] : nullptr; }
@@ -67,7 +65,6 @@ public:
     QWidget* LineaLantanidos() const;
     QWidget* LineaActinidos() const;
     QComboBox* Filtro() const { return cboFiltro_; }
-    QWidget* CajaDatos() const { return picDatos_; }
     QLabel* DatosNombre() const { return lblDatosNombre_; }
     QLabel* DatosNumero() const { return lblDatosNumero_; }
     QLabel* DatosSimbolo() const { return lblDatosSimbolo_; }
@@ -79,7 +76,6 @@ public:
     QLabel* Traductor() const { return lblTraductor_; }
     QLabel* Composicion() const { return picComposicion_; }
     QWidget* Marcador() const { return shpIdiomaCursor_; }
-    QWidget* Tira() const { return picBotonesIdiomas_; }
     QLabel* Bandera(int k) const; // imgIdiomas(k), or null
     QMenu* MenuIdiomas() const { return mnuIdiomas_; }
     QMenu* MenuInternet() const { return mnuInternet_; }
@@ -105,6 +101,12 @@ private:
     void CrearControles(QWidget* cliente);
     void CrearTiraIdiomas(QWidget* cliente);
     void MostrarPeso(int n);
+    // A language announced: after its texts, the data box's name and weight, the translator's credit, the
+    // language's menu entry and the Internet menu.
+    void TomarIdioma();
+    void RefrescarNombreDatos();
+    void MostrarEnlacesInternet();
+    void RefrescarEstados(); // text colours again after a temperature change, then the filter
     void CrearMenus();
     void OrdenarTabulador();
     void CrearMenuIdiomas();
@@ -112,12 +114,13 @@ private:
     void Salir();
     void PulsarBandera(QLabel* bandera);
     void ElegirIdioma(QAction* entrada);
+    QAction* EntradaIdioma(const char* nombre, const QString& titulo, const QString& dato);
     void AbrirEnlace(QAction* entrada);
     void AbrirAyuda();
 
     QWidget* cliente_ = nullptr;
     TecladoTabla* teclado_ = nullptr;
-    std::array<QLabel*, NumeroElementos + 1> lbl_{}; // slot 0 unused
+    std::array<QLabel*, MaximoElementos + 1> lbl_{}; // slot 0 unused
     std::array<QLabel*, 19> lblGrupo_{};
     std::array<QWidget*, 3> lneCorchete_{};
     std::array<LineaPunteada*, 2> lnePunteada_{};
@@ -140,6 +143,9 @@ private:
     QMenu* mnuInternet_ = nullptr;
     QAction* mnuIdiomasCargarAlInicio_ = nullptr;
     QAction* mnuIdiomasNoCargarAlInicio_ = nullptr;
+    QActionGroup* grupoIdiomas_ = nullptr;
+    QAction* separadorArchivos_ = nullptr; // before the entries of language files
+    int siguienteBandera_ = 0;             // left edge of the next flag, in pixels
     QAction* mnuInternetSugerir_ = nullptr;
     QAction* separadorInternet_ = nullptr;
     bool PrimeraPintura_ = false;

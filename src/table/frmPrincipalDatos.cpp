@@ -12,6 +12,7 @@
 #include "table/modFiltro.h"
 
 #include <QComboBox>
+#include <QStandardItemModel>
 
 #include <algorithm>
 
@@ -199,8 +200,15 @@ void frmPrincipal::RefrescarNombreDatos() {
 
 void frmPrincipal::LlenarFiltro() {
     const QSignalBlocker bloqueo(cboFiltro_);
-    for (const EntradaFiltro& entrada : EntradasFiltro)
+    auto* modelo = qobject_cast<QStandardItemModel*>(cboFiltro_->model());
+    for (const EntradaFiltro& entrada : EntradasFiltro) {
         cboFiltro_->addItem(QString::fromUtf8(entrada.textoInicial), int(entrada.numeroTexto));
+        // A separator line only groups the entries: neither the mouse, the keys nor the wheel can choose it.
+        if (entrada.numeroTexto == 0 && modelo) {
+            QStandardItem* linea = modelo->item(cboFiltro_->count() - 1);
+            linea->setFlags(linea->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
+        }
+    }
 }
 
 void frmPrincipal::AplicarFiltro() {

@@ -4,9 +4,11 @@
 
 #include "core/modValores.h"
 #include "framework/Forma.h"
+#include "framework/modAplicarTextos.h"
 #include "framework/modBotones.h"
 #include "framework/modComandos.h"
 #include "framework/modEnlaces.h"
+#include "framework/modFuentes.h"
 #include "framework/modGanchos.h"
 #include "framework/modNombresAccesibles.h"
 #include "framework/modRecursos.h"
@@ -18,6 +20,8 @@
 #include "table/modVentanasIdioma.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -33,6 +37,35 @@ QAction* Entrada(QMenu* menu, const char* nombre, const char* diseno) {
     QAction* a = menu->addAction(QString::fromUtf8(diseno));
     a->setObjectName(QString::fromLatin1(nombre));
     return a;
+}
+
+// A name shown as it is: a "&" in it would mark a mnemonic.
+QString SinMarcas(const QString& texto) {
+    return QString(texto).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// A flag whose picture cannot be read shows the language's name, on a button as wide as the name needs.
+void PonerNombreEnBandera(QLabel* bandera, const QString& titulo) {
+    bandera->setPixmap({});
+    bandera->setText(titulo);
+    bandera->setAlignment(Qt::AlignCenter);
+    bandera->setFrameShape(QFrame::Box);
+    bandera->setAutoFillBackground(true);
+    QPalette paleta = bandera->palette();
+    paleta.setColor(QPalette::Window, Qt::white);
+    paleta.setColor(QPalette::WindowText, Qt::black);
+    bandera->setPalette(paleta);
+    bandera->setFont(FuenteSansSerif(8.25));
+    const int ancho = QFontMetrics(bandera->font()).horizontalAdvance(titulo) + Px(120);
+    bandera->resize(std::max(bandera->width(), ancho), bandera->height());
+}
+
+// A window of another folder, from the registry: shown, brought forward and activated.
+void Mostrar(QWidget* ventana) {
+    if (!ventana) return;
+    ventana->show();
+    ventana->raise();
+    ventana->activateWindow();
 }
 
 QMenu* Submenu(QWidget* padre, const char* nombre, const char* diseno) {
@@ -61,6 +94,9 @@ void frmPrincipal::CrearMenus() {
             comando(ComandoGraficas));
     connect(Entrada(herramientas, "mnuHerramientasCalculadora", "Calculadora"), &QAction::triggered, this,
             comando(ComandoCalculadora));
+    QAction* ecuaciones = Entrada(herramientas, "mnuHerramientasEcuaciones", "Ecuaciones qu\u00EDmicas");
+    PonerTextoPropio(ecuaciones, "Ecuaciones qu\u00EDmicas", "Chemical equations");
+    connect(ecuaciones, &QAction::triggered, this, [] { Mostrar(Ventanas().frmEcuaciones); });
     herramientas->addSeparator();
     connect(Entrada(herramientas, "mnuHerramientasSalir", "Salir"), &QAction::triggered, this,
             [this] { Salir(); });
@@ -80,13 +116,8 @@ void frmPrincipal::CrearMenus() {
     QMenu* ayuda = Submenu(barra, "mnuAyuda", "Ayuda");
     barra->addMenu(ayuda);
     connect(Entrada(ayuda, "mnuAyudaAyuda", "Ayuda"), &QAction::triggered, this, [this] { AbrirAyuda(); });
-    connect(Entrada(ayuda, "mnuAyudaAcercaDe", "Acerca de Corvane"), &QAction::triggered, this, [] {
-        if (QWidget* acerca = Ventanas().frmAcercaDe) {
-            acerca->show();
-            acerca->raise();
-            acerca->activateWindow();
-        }
-    });
+    connect(Entrada(ayuda, "mnuAyudaAcercaDe", "Acerca de Corvane"), &QAction::triggered, this,
+            [] { Mostrar(Ventanas().frmAcercaDe); });
 }
 
 void frmPrincipal::CrearMenuIdiomas() {
@@ -110,9 +141,27 @@ void frmPrincipal::CrearMenuIdiomas() {
         marcar();
     });
     mnuIdiomas_->addSeparator();
-    QAction* primera = Entrada(mnuIdiomas_, "mnuIdiomasLista", "...");
+    // The built-in languages by their own names, then one entry per language file; the current one ticked.
+    grupoIdiomas_ = new QActionGroup(this);
+    grupoIdiomas_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (const QString& interno : {IdiomaEspanol, IdiomaIngles})
+        EntradaIdioma("mnuIdiomasInterno", interno, interno);
+    separadorArchivos_ = mnuIdiomas_->addSeparator();
+    QAction* primera = EntradaIdioma("mnuIdiomasLista", QStringLiteral("..."), QString());
     primera->setProperty("Indice", 0);
-    connect(primera, &QAction::triggered, this, [this, primera] { ElegirIdioma(primera); });
+    // Until a language file fills it, "..." would only repeat the built-in entries.
+    primera->setVisible(false);
+    separadorArchivos_->setVisible(false);
+}
+
+QAction* frmPrincipal::EntradaIdioma(const char* nombre, const QString& titulo, const QString& dato) {
+    QAction* entrada = mnuIdiomas_->addAction(titulo);
+    entrada->setObjectName(QLatin1String(nombre));
+    entrada->setData(dato);
+    entrada->setCheckable(true);
+    grupoIdiomas_->addAction(entrada);
+    connect(entrada, &QAction::triggered, this, [this, entrada] { ElegirIdioma(entrada); });
+    return entrada;
 }
 
 void frmPrincipal::CrearMenuInternet() {
@@ -192,12 +241,18 @@ void frmPrincipal::AgregarIdioma(const ArchivoIdioma& archivo) {
             bandera->setCursor(cero->cursor());
             bandera->installEventFilter(this);
         }
-        const int ancho = Bandera(0)->width();
-        bandera->setGeometry(ancho * archivo.posicionBandera, Px(kArribaBandera), ancho, Px(kAltoBandera));
-        bandera->setPixmap(QPixmap(archivo.bandera)); // an unreadable picture leaves an empty button
+        if (archivo.posicionBandera == 0) siguienteBandera_ = 0;
+        bandera->setGeometry(siguienteBandera_, Px(kArribaBandera), Px(kAnchoBandera), Px(kAltoBandera));
+        const QPixmap dibujo(archivo.bandera);
+        if (dibujo.isNull())
+            PonerNombreEnBandera(bandera, archivo.titulo);
+        else
+            bandera->setPixmap(dibujo);
+        siguienteBandera_ = bandera->geometry().right() + 1;
         bandera->setProperty("Tag", archivo.ruta);
-        bandera->setToolTip(archivo.nombre);
-        NombrarPropio(bandera, "Idioma %1", "Language %1", archivo.nombre);
+        bandera->setProperty("Nombre", archivo.nombre);
+        bandera->setToolTip(archivo.titulo);
+        NombrarPropio(bandera, "Idioma %1", "Language %1", archivo.titulo);
         bandera->show();
     }
 
@@ -207,12 +262,14 @@ void frmPrincipal::AgregarIdioma(const ArchivoIdioma& archivo) {
             a->property("Indice").toInt() == archivo.numero)
             entrada = a;
     if (!entrada) {
-        entrada = Entrada(mnuIdiomas_, "mnuIdiomasLista", "");
+        entrada = EntradaIdioma("mnuIdiomasLista", QString(), QString());
         entrada->setProperty("Indice", archivo.numero);
-        connect(entrada, &QAction::triggered, this, [this, entrada] { ElegirIdioma(entrada); });
     }
-    entrada->setText(archivo.nombre);
+    entrada->setText(SinMarcas(archivo.titulo));
     entrada->setData(archivo.ruta);
+    entrada->setProperty("Nombre", archivo.nombre);
+    entrada->setVisible(true);
+    separadorArchivos_->setVisible(true);
 }
 
 void frmPrincipal::MarcarBanderaDe(const QString& nombre) {
@@ -221,8 +278,8 @@ void frmPrincipal::MarcarBanderaDe(const QString& nombre) {
         return a->property("Indice").toInt() < b->property("Indice").toInt();
     });
     for (QLabel* b : banderas) {
-        if (b->toolTip() != nombre) continue;
-        shpIdiomaCursor_->move(b->x(), 0);
+        if (!b->property("Nombre").isValid() || b->property("Nombre").toString() != nombre) continue;
+        shpIdiomaCursor_->setGeometry(b->x(), 0, b->width() + Px(610) - Px(kAnchoBandera), Px(485));
         shpIdiomaCursor_->show();
         shpIdiomaCursor_->lower();
         return;
@@ -230,47 +287,66 @@ void frmPrincipal::MarcarBanderaDe(const QString& nombre) {
     shpIdiomaCursor_->hide();
 }
 
+void frmPrincipal::MarcarIdiomaActual() {
+    for (QAction* a : grupoIdiomas_->actions()) {
+        const QString dato = a->data().toString();
+        const bool interno = a->objectName() == QLatin1String("mnuIdiomasInterno");
+        const bool actual = !dato.isEmpty() && (interno ? dato : QFileInfo(dato).fileName()) == IdiomaActual;
+        a->setChecked(actual);
+    }
+}
+
+void frmPrincipal::TomarIdioma() {
+    RefrescarNombreDatos();
+    lblTraductor_->setText(CreditoTraductor());
+    MarcarIdiomaActual();
+    MostrarEnlacesInternet();
+}
+
+// The flag and the menu entry of the language in use, once the switch is over: a refused file leaves the one
+// the user had.
 void frmPrincipal::PulsarBandera(QLabel* bandera) {
-    MarcarBandera(bandera->toolTip());
+    MarcarBandera(bandera->property("Nombre").toString());
     CambiarIdioma(bandera->property("Tag").toString());
+    MarcarBanderaDe(NombreBanderaActual());
+    MarcarIdiomaActual();
 }
 
 void frmPrincipal::ElegirIdioma(QAction* entrada) {
-    MarcarBandera(entrada->text());
-    CambiarIdioma(entrada->data().toString());
+    MarcarBandera(entrada->property("Nombre").toString());
+    if (entrada->objectName() == QLatin1String("mnuIdiomasInterno"))
+        CambiarIdiomaInterno(entrada->data().toString());
+    else
+        CambiarIdioma(entrada->data().toString());
+    MarcarBanderaDe(NombreBanderaActual());
+    MarcarIdiomaActual();
 }
 
-void frmPrincipal::BorrarEnlacesInternet() {
+// The menu mirrors EnlacesInternet: entry 0 kept, the others made again.
+void frmPrincipal::MostrarEnlacesInternet() {
+    QAction* primera = nullptr;
     for (QAction* a : mnuInternet_->actions()) {
         if (a->objectName() != QLatin1String("mnuInternetLista")) continue;
         if (a->property("Indice").toInt() == 0) {
-            a->setText(QStringLiteral("..."));
-            a->setData(QString());
-        } else {
-            mnuInternet_->removeAction(a);
-            a->deleteLater();
+            primera = a;
+            continue;
         }
+        mnuInternet_->removeAction(a);
+        a->deleteLater();
     }
-}
-
-void frmPrincipal::AgregarEnlaceInternet(int indice, const QString& titulo, const QString& direccion) {
-    QAction* entrada = nullptr;
-    for (QAction* a : mnuInternet_->actions())
-        if (a->objectName() == QLatin1String("mnuInternetLista") && a->property("Indice").toInt() == indice)
-            entrada = a;
-    if (!entrada) {
-        entrada = new QAction(mnuInternet_);
-        entrada->setObjectName(QStringLiteral("mnuInternetLista"));
-        entrada->setProperty("Indice", indice);
-        mnuInternet_->insertAction(separadorInternet_, entrada);
-        connect(entrada, &QAction::triggered, this, [this, entrada] { AbrirEnlace(entrada); });
+    for (qsizetype i = 0; i < EnlacesInternet.size(); ++i) {
+        QAction* entrada = primera;
+        if (i > 0) {
+            entrada = new QAction(mnuInternet_);
+            entrada->setObjectName(QStringLiteral("mnuInternetLista"));
+            entrada->setProperty("Indice", static_cast<int>(i));
+            mnuInternet_->insertAction(separadorInternet_, entrada);
+            connect(entrada, &QAction::triggered, this, [this, entrada] { AbrirEnlace(entrada); });
+        }
+        entrada->setText(EnlacesInternet[i].titulo);
+        entrada->setData(EnlacesInternet[i].direccion);
     }
-    entrada->setText(titulo);
-    entrada->setData(direccion);
-}
-
-void frmPrincipal::PonerSugerencias(const QString& titulo) {
-    mnuInternetSugerir_->setText(titulo);
+    mnuInternetSugerir_->setText(TituloSugerencias);
 }
 
 void frmPrincipal::AbrirEnlace(QAction* entrada) {

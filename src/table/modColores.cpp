@@ -1,8 +1,30 @@
 #include "table/modColores.h"
+#include "core/RestablecerEstado.h"
 
 namespace corvane {
 
 CeldasTabla CeldasPrincipal;
+
+namespace {
+
+const PiezaEstado kCeldas(
+    "celdas", [] { CeldasPrincipal = {}; },
+    [] {
+        QStringList textos{QString::number(CeldasPrincipal.lineaLantanidos),
+                           QString::number(CeldasPrincipal.lineaActinidos)};
+        for (const Celda& c : CeldasPrincipal.celda)
+            textos << QStringLiteral("%1,%2,%3/%4,%5,%6/%7")
+                          .arg(c.fondo.r)
+                          .arg(c.fondo.g)
+                          .arg(c.fondo.b)
+                          .arg(c.letra.r)
+                          .arg(c.letra.g)
+                          .arg(c.letra.b)
+                          .arg(c.visible);
+        return Huella(textos);
+    });
+
+} // namespace
 
 std::optional<ColorRGB> ColorDeCaracter(const QString& caracter) {
     if (caracter == QLatin1String("M")) return ColorMetal;

@@ -28,7 +28,7 @@ inline constexpr ColorRGB ColorSinDatos{170, 170, 170};
 std::optional<ColorRGB> ColorDeCaracter(const QString& caracter);
 ColorRGB ColorDeEstado(EstadoMateria estado);
 
-// What the 116 cells of the main window show. The colours are the single source of what the table displays:
+// What the cells of the main window show. The colours are the single source of what the table displays:
 // the filter, the graph's balls and bars and the printed table read them here. Index = atomic number.
 struct Celda {
     ColorRGB fondo;
@@ -36,7 +36,7 @@ struct Celda {
     bool visible = true;
 };
 struct CeldasTabla {
-    std::array<Celda, NumeroElementos + 1> celda; // slot 0 unused
+    std::array<Celda, MaximoElementos + 1> celda; // slot 0 unused
     bool lineaLantanidos = true;                  // dotted line from period 6 to the lanthanide row
     bool lineaActinidos = true;                   // dotted line from period 7 to the actinide row
 };
@@ -51,7 +51,7 @@ void ColorCaracter(CeldasTabla& celdas, int n);
 // computed because the current temperature or a value does not read as a number.
 bool ColorEstado(CeldasTabla& celdas, int n);
 
-// Both colours of all 116 cells, as the cells are prepared at start-up.
+// Both colours of every cell of the table in use, as the cells are prepared at start-up.
 void PrepararColores(CeldasTabla& celdas);
 
 } // namespace corvane

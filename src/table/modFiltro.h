@@ -27,9 +27,9 @@ inline constexpr int FiltroVacia = 1;
 // line then shows exactly when both cells it joins are shown (56 and 57; 88 and 89).
 void FiltrarCeldas(CeldasTabla& celdas, int posicion);
 
-// After a change of the current temperature: the text colours of cells 1 to 116 in order, then the filter at
-// `posicion`. A temperature that does not read as a number stops it at the first cell with data, so colours
-// and filter stay as they were; false then.
+// After a change of the current temperature: the text colours of cells 1 to NumeroElementos in order, then
+// the filter at `posicion`. A temperature that does not read as a number stops it at the first cell with
+// data, so colours and filter stay as they were; false then.
 bool RefrescarEstados(CeldasTabla& celdas, int posicion);
 
 } // namespace corvane

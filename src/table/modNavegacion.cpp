@@ -28,7 +28,7 @@ QString Plegado(const QString& texto) {
 
 LugarCelda LugarDe(int n) {
     // First atomic number of each period; the last entry closes period 7 after the last element.
-    static constexpr int kInicioPeriodo[] = {1, 3, 11, 19, 37, 55, 87, NumeroElementos + 1};
+    static constexpr int kInicioPeriodo[] = {1, 3, 11, 19, 37, 55, 87, MaximoElementos + 1};
     int p = 1;
     while (p < 7 && n >= kInicioPeriodo[p])
         ++p;

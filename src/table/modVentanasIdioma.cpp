@@ -1,17 +1,18 @@
 #include "table/modVentanasIdioma.h"
 
-#include "framework/modAplicarTextos.h"
+#include "core/RestablecerEstado.h"
 #include "framework/modVentanas.h"
-#include "languages/TablaTextos.h"
-#include "languages/VentanasIdioma.h"
+#include "languages/ProgresoIdioma.h"
 #include "languages/modIdiomas.h"
 #include "table/frmCargando.h"
 #include "table/frmPrincipal.h"
 
 #include <QApplication>
 #include <QListWidget>
+#include <QMessageBox>
 
 #include <cmath>
+#include <utility>
 
 namespace corvane {
 
@@ -29,8 +30,26 @@ template <typename T> T* ControlAcercaDe(const char* nombre) {
     return acerca ? acerca->findChild<T*>(QLatin1String(nombre)) : nullptr;
 }
 
-// The splash and the main window's menus, as the language subsystem sees them.
-class VentanasPrograma : public VentanasIdioma {
+// Messages about files refused at start-up wait for the first window.
+QStringList& AvisosPendientes() {
+    static QStringList avisos;
+    return avisos;
+}
+
+const PiezaEstado kAvisos(
+    "avisos de idioma", [] { AvisosPendientes().clear(); },
+    [] { return AvisosPendientes().join(QLatin1Char('|')); });
+
+// The window a message belongs to: the one the user has in front, else the main window.
+QWidget* DuenoDeAvisos() {
+    if (QWidget* activa = QApplication::activeWindow()) return activa;
+    const RegistroVentanas& r = Ventanas();
+    if (r.frmCalculadora && r.frmCalculadora->isVisible()) return r.frmCalculadora;
+    return r.frmPrincipal;
+}
+
+// The splash and the messages, as the language subsystem sees them.
+class ProgresoPrograma : public ProgresoIdioma {
 public:
     int UltimoPorcentaje() const override {
         const frmCargando* splash = Splash();
@@ -43,31 +62,19 @@ public:
         QApplication::processEvents();
         if (frmCargando* splash = Splash()) splash->hide();
     }
-    void AplicarTextos() override { corvane::AplicarTextos(); }
-    void AplicarCreditos() override { corvane::AplicarCreditos(); }
-    void BorrarEnlacesInternet() override {
-        if (frmPrincipal* p = Principal()) p->BorrarEnlacesInternet();
-    }
-    void AgregarEnlaceInternet(int indice, const QString& titulo, const QString& direccion) override {
-        if (frmPrincipal* p = Principal()) p->AgregarEnlaceInternet(indice, titulo, direccion);
-    }
-    void PonerSugerencias(const QString& titulo, const QString&) override {
-        if (frmPrincipal* p = Principal()) p->PonerSugerencias(titulo);
+    // A click on a flag or an entry has shown the splash; the main window marks its language again.
+    void IdiomaRechazado(const QString& ruta, bool alArrancar) override {
+        const QString aviso = AvisoIdiomaRechazado(ruta, alArrancar);
+        if (alArrancar) {
+            AvisosPendientes() << aviso;
+            return;
+        }
+        if (frmCargando* splash = Splash()) splash->hide();
+        QMessageBox::warning(DuenoDeAvisos(), QStringLiteral("Corvane"), aviso);
     }
 };
 
 } // namespace
-
-void AplicarCreditos() {
-    const RegistroVentanas& r = Ventanas();
-    if (r.frmAvanzado) r.frmAvanzado->hide();
-    if (r.frmGraficas) r.frmGraficas->hide();
-    if (frmPrincipal* p = Principal()) {
-        p->RefrescarNombreDatos();
-        p->Traductor()->setText(CreditoTraductor());
-    }
-    if (auto* postal = ControlAcercaDe<QLabel>("lblPostcardware")) postal->setText(CabeceraIdioma[4]);
-}
 
 void MarcarBandera(const QString& nombre) {
     frmCargando* splash = Splash();
@@ -87,11 +94,18 @@ void MostrarIdiomas() {
         if (traductores) traductores->addItem(archivo.LineaTraductores());
     }
     if (traductores) traductores->sortItems();
+    if (p) p->MarcarIdiomaActual();
+}
+
+void MostrarAvisosIdioma() {
+    const QStringList avisos = std::exchange(AvisosPendientes(), {});
+    for (const QString& aviso : avisos)
+        QMessageBox::warning(DuenoDeAvisos(), QStringLiteral("Corvane"), aviso);
 }
 
 void InstalarVentanasIdioma() {
-    static VentanasPrograma ventanas;
-    EstablecerVentanasIdioma(&ventanas);
+    static ProgresoPrograma progreso;
+    EstablecerProgresoIdioma(&progreso);
 }
 
 } // namespace corvane

@@ -1,10 +1,9 @@
 #include "temperature/ReglasTermometro.h"
 
+#include "core/EstadoPrograma.h"
 #include "core/LeerNumero.h"
 #include "core/modValores.h"
 #include "temperature/modTemperatura.h"
-
-#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -13,52 +12,35 @@ namespace corvane {
 
 namespace {
 
-bool EsCifra(QChar c) {
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+// A sign and digits: what the box's keys can write.
+bool EsEnteroEscrito(const QString& texto) {
+    qsizetype i = texto.startsWith(QLatin1Char('+')) || texto.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (i == texto.size()) return false;
+    for (; i < texto.size(); ++i)
+        if (texto[i] < QLatin1Char('0') || texto[i] > QLatin1Char('9')) return false;
+    return true;
 }
 
 } // namespace
 
-double NumeroInicial(const QString& texto) {
-    qsizetype i = 0;
-    const qsizetype n = texto.size();
-    while (i < n && texto[i].isSpace())
-        ++i;
-    const qsizetype inicio = i;
-    if (i < n && (texto[i] == QLatin1Char('+') || texto[i] == QLatin1Char('-'))) ++i;
-    qsizetype cifras = 0;
-    while (i < n && EsCifra(texto[i]))
-        ++i, ++cifras;
-    if (i < n && texto.mid(i, SeparadorDecimal.size()) == SeparadorDecimal) {
-        qsizetype j = i + SeparadorDecimal.size();
-        qsizetype decimales = 0;
-        while (j < n && EsCifra(texto[j]))
-            ++j, ++decimales;
-        if (cifras + decimales > 0) i = j, cifras += decimales;
-    }
-    if (cifras == 0) return 0;
-    qsizetype fin = i;
-    if (i < n && (texto[i] == QLatin1Char('e') || texto[i] == QLatin1Char('E'))) {
-        qsizetype j = i + 1;
-        if (j < n && (texto[j] == QLatin1Char('+') || texto[j] == QLatin1Char('-'))) ++j;
-        if (j < n && EsCifra(texto[j])) {
-            while (j < n && EsCifra(texto[j]))
-                ++j;
-            fin = j;
-        }
-    }
-    QString numero = texto.mid(inicio, fin - inicio);
-    numero.replace(SeparadorDecimal, QStringLiteral("."));
-    const double valor = numero.toDouble();
-    return std::isfinite(valor) ? valor : std::copysign(1e308, valor);
+ValidezTemperatura ValidarTextoTemperatura(const QString& texto) {
+    if (LeerDoble(texto)) return ValidezTemperatura::Numero;
+    if (texto.isEmpty() || texto == QLatin1String("-") || texto == QLatin1String("+"))
+        return ValidezTemperatura::AMedias;
+    return ValidezTemperatura::Rechazada;
 }
 
-std::optional<QString> AplicarTextoTemperatura(const QString& texto) {
-    const double v = NumeroInicial(texto);
-    if (v > LeerDoble(TemperaturaMaxima).value_or(v)) return TemperaturaMaxima;
-    if (v < LeerDoble(TemperaturaMinima).value_or(v)) return TemperaturaMinima;
-    TemperaturaActual = texto;
-    return std::nullopt;
+CambioTemperatura AplicarTextoTemperatura(const QString& texto) {
+    const auto v = LeerDoble(texto);
+    if (!v) return {};
+    if (*v > LeerDoble(TemperaturaMaxima).value_or(*v))
+        return {CambioTemperatura::Reemplazar, TemperaturaMaxima};
+    if (*v < LeerDoble(TemperaturaMinima).value_or(*v))
+        return {CambioTemperatura::Reemplazar, TemperaturaMinima};
+    if (!EsEnteroEscrito(texto))
+        return {CambioTemperatura::Reemplazar, QString::number(static_cast<qint64>(std::nearbyint(*v)))};
+    Estado().FijarTemperatura(texto);
+    return {CambioTemperatura::Tomada, {}};
 }
 
 Columna DibujarTermometro(const QString& texto, double altoBorde, double altoAnterior) {

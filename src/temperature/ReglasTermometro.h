@@ -20,15 +20,26 @@ struct Columna {
     bool visible = false;
 };
 
-// The number a text begins with, as a typed value: leading blanks, a sign, digits, the user's decimal
-// separator and an exponent ("12abc" → 12, "1e5" → 100000); 0 when it begins with no number.
-double NumeroInicial(const QString& texto);
+// What the temperature box may hold. A number is taken; "", "+" and "-" are kept while the user types but
+// taken as nothing (the box goes back to the temperature when it loses the focus); anything else is refused
+// before it reaches the box ("--10", "5-3", "abc").
+enum class ValidezTemperatura { Numero, AMedias, Rechazada };
+ValidezTemperatura ValidarTextoTemperatura(const QString& texto);
 
-// The change rule's model part. When the number `texto` begins with lies above TemperaturaMaxima or below
-// TemperaturaMinima, the limit is returned: the window puts it into its text box, which runs the rule again.
-// Otherwise TemperaturaActual becomes `texto` and nothing is returned; the window then draws the
-// thermometer (DibujarTermometro) and refreshes the states of the table.
-std::optional<QString> AplicarTextoTemperatura(const QString& texto);
+// The change rule's model part, for a text of the box:
+//   - a number beyond TemperaturaMaxima or TemperaturaMinima: Reemplazar by that limit;
+//   - a number written otherwise than as a whole number ("1e2", "12,5", " 7"): Reemplazar by the whole
+//     number it rounds to, halves to even (the temperature is always a whole number of degrees);
+//   - a whole number within the scale: Tomada, and the text becomes the temperature
+//   (Estado().FijarTemperatura);
+//   - anything else: Ignorada, and TemperaturaActual keeps what it held.
+// The window puts a replacement into its box, which runs the rule again; after Tomada it draws the
+// thermometer (the table follows the temperature's signal); after Ignorada nothing changes.
+struct CambioTemperatura {
+    enum Tipo { Tomada, Reemplazar, Ignorada } tipo = Ignorada;
+    QString reemplazo;
+};
+CambioTemperatura AplicarTextoTemperatura(const QString& texto);
 
 // The column for a temperature text on a bore of height `altoBorde`. A text that does not read as a number
 // keeps `altoAnterior`. The column is shown only when it is more than 15 high.
@@ -44,7 +55,7 @@ LecturaTermometro LeerTermometro(int altura, double altoBorde);
 
 // The drag rule for a press or a move with the left button, `y` below the bore's top edge (limited to the
 // bore): the column that reaches the pointer and the text LeerTermometro gives for it. The window writes the
-// text without running its change rule, then sets TemperaturaActual to it and refreshes the states.
+// text without running its change rule, then makes it the temperature.
 struct Arrastre {
     Columna columna;
     QString texto;

@@ -1,12 +1,13 @@
 #include "temperature/frmTemperatura.h"
 
+#include "core/EstadoPrograma.h"
 #include "core/modValores.h"
 #include "framework/Forma.h"
+#include "framework/modAplicarTextos.h"
 #include "framework/modBotones.h"
 #include "framework/modComandos.h"
 #include "framework/modControles.h"
 #include "framework/modFuentes.h"
-#include "framework/modGanchos.h"
 #include "framework/modMarco.h"
 #include "framework/modNombresAccesibles.h"
 #include "framework/modUnidades.h"
@@ -23,6 +24,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QValidator>
 
 namespace corvane {
 
@@ -48,6 +50,25 @@ constexpr struct {
     {"lneAbajo", "lblAbajo", 3480, 3360},
 };
 
+// The box takes numbers and, while they are typed, "", "+" and "-"; anything else is refused as it is
+// typed, pasted or dropped. Leaving the box with a half-typed text puts the temperature back.
+class ValidadorTemperatura : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& texto, int&) const override {
+        switch (ValidarTextoTemperatura(texto)) {
+        case ValidezTemperatura::Numero:
+            return Acceptable;
+        case ValidezTemperatura::AMedias:
+            return Intermediate;
+        case ValidezTemperatura::Rechazada:
+            break;
+        }
+        return Invalid;
+    }
+    void fixup(QString& texto) const override { texto = TemperaturaActual; }
+};
+
 } // namespace
 
 frmTemperatura::frmTemperatura(QWidget* padre) : QWidget(padre, BanderasVentanaHerramienta()) {
@@ -65,6 +86,8 @@ frmTemperatura::frmTemperatura(QWidget* padre) : QWidget(padre, BanderasVentanaH
     txtTemperatura_->setAlignment(Qt::AlignCenter);
     txtTemperatura_->setFont(grande);
     txtTemperatura_->installEventFilter(this);
+    txtTemperatura_->setValidator(new ValidadorTemperatura(txtTemperatura_));
+    connect(txtTemperatura_, &QLineEdit::inputRejected, this, [] { QApplication::beep(); });
     lblGrados_ = CrearRotulo(this, QStringLiteral("lblGrados"), PxRect(1300, 3750, 840, 375), grande);
     CrearUnidades();
 
@@ -73,14 +96,21 @@ frmTemperatura::frmTemperatura(QWidget* padre) : QWidget(padre, BanderasVentanaH
     RegistrarComando(ComandoTemperaturaPorDefecto, [this](const QString&) { PorDefecto(); });
     RegistrarComando(ComandoVolverTemperatura, [this](const QString&) { Cerrar(); });
 
-    // The program's starting state, shown without running the change rule: the table is not filled yet.
-    TomarAspecto(AspectoActual());
-    txtTemperatura_->setText(TemperaturaActual);
-    DibujarColumna(TemperaturaActual);
-    NombrarParaLectores();
+    // The program's state as it stands, shown without running the change rule: the table is not filled yet.
+    TomarAspecto(AspectoDe(UnidadActual));
+    MostrarTemperatura(TemperaturaActual);
     connect(txtTemperatura_, &QLineEdit::textChanged, this, [this] { CambioTexto(); });
     connect(txtTemperatura_, &QLineEdit::textChanged, this, [this] { NombrarParaLectores(); });
+    connect(&Estado(), &EstadoPrograma::UnidadCambiada, this, [this](const QString& unidad) {
+        MarcarUnidad(unidad);
+        TomarAspecto(AspectoDe(unidad));
+    });
+    connect(&Estado(), &EstadoPrograma::TemperaturaCambiada, this, [this](const QString& temperatura) {
+        if (!tomando_) MostrarTemperatura(temperatura);
+    });
 
+    SeguirIdioma(this);
+    OcultarAlCerrar(this, [this] { Cerrar(); });
     Ventanas().frmTemperatura = this;
 }
 
@@ -123,7 +153,7 @@ void frmTemperatura::CrearUnidades() {
     fraUnidades_->setFont(FuenteSansSerif());
     PonerNumeroTexto(fraUnidades_, 66);
     const auto opcion = [&](const char* nombre, const QString& unidad, int arriba) {
-        auto* o = new QRadioButton(unidad, fraUnidades_);
+        auto* o = new QRadioButton(UnidadMostrada(unidad), fraUnidades_);
         o->setObjectName(QLatin1String(nombre));
         o->setGeometry(PxRect(360, arriba, 735, 375));
         connect(o, &QRadioButton::toggled, this, [unidad](bool elegida) {
@@ -134,11 +164,16 @@ void frmTemperatura::CrearUnidades() {
     optCelsius_ = opcion("optCelsius", UnidadCelsius, 360);
     optKelvin_ = opcion("optKelvin", UnidadKelvin, 720);
     optFahrenheit_ = opcion("optFahrenheit", UnidadFahrenheit, 1080);
-    QRadioButton* actual = UnidadActual == UnidadKelvin       ? optKelvin_
-                           : UnidadActual == UnidadFahrenheit ? optFahrenheit_
-                                                              : optCelsius_;
-    const QSignalBlocker bloqueo(actual);
-    actual->setChecked(true);
+    MarcarUnidad(UnidadActual);
+}
+
+// The unit's option, without switching the program to it again.
+void frmTemperatura::MarcarUnidad(const QString& unidad) {
+    QRadioButton* opcion = unidad == UnidadKelvin       ? optKelvin_
+                           : unidad == UnidadFahrenheit ? optFahrenheit_
+                                                        : optCelsius_;
+    const QSignalBlocker bloqueo(opcion);
+    opcion->setChecked(true);
 }
 
 // The look of a unit, without touching the temperature.
@@ -158,9 +193,22 @@ void frmTemperatura::TomarAspecto(const AspectoTermometro& aspecto) {
     NombrarParaLectores();
 }
 
-void frmTemperatura::MostrarUnidad(const AspectoTermometro& aspecto, const QString& temperatura) {
-    TomarAspecto(aspecto);
-    PonerTexto(temperatura);
+// A temperature taken elsewhere (a unit switch converts it): the box and the thermometer show it, and the
+// change rule has nothing left to do.
+void frmTemperatura::MostrarTemperatura(const QString& temperatura) {
+    {
+        const QSignalBlocker bloqueo(txtTemperatura_);
+        txtTemperatura_->setText(temperatura);
+    }
+    DibujarColumna(temperatura);
+    NombrarParaLectores();
+}
+
+// The window's own changes of the temperature; its signal finds the box and the thermometer up to date.
+void frmTemperatura::TomarTemperatura(const QString& texto) {
+    tomando_ = true;
+    Estado().FijarTemperatura(texto);
+    tomando_ = false;
 }
 
 // The text box announces only real changes; the same text still runs the rule, as after a new one.
@@ -171,16 +219,21 @@ void frmTemperatura::PonerTexto(const QString& texto) {
         txtTemperatura_->setText(texto);
 }
 
-// The change rule: a number beyond the scale becomes its limit (which runs the rule again); otherwise it is
-// the temperature, and the thermometer and the table follow it.
+// The change rule: a number beyond the scale becomes its limit, one not written as a whole number becomes
+// one (either runs the rule again); a whole number is the temperature, and the thermometer and the table
+// follow it; a half-typed text changes nothing.
 void frmTemperatura::CambioTexto() {
     if (Arrastrando) return;
-    if (const auto limite = AplicarTextoTemperatura(txtTemperatura_->text())) {
-        txtTemperatura_->setText(*limite);
+    const QString texto = txtTemperatura_->text();
+    tomando_ = true;
+    const CambioTemperatura cambio = AplicarTextoTemperatura(texto);
+    tomando_ = false;
+    if (cambio.tipo == CambioTemperatura::Reemplazar) {
+        txtTemperatura_->setText(cambio.reemplazo);
         return;
     }
-    DibujarColumna(TemperaturaActual);
-    RefrescarEstadosTabla();
+    if (cambio.tipo == CambioTemperatura::Ignorada) return;
+    DibujarColumna(texto);
 }
 
 void frmTemperatura::DibujarColumna(const QString& texto) {
@@ -204,8 +257,7 @@ void frmTemperatura::Arrastrar(double y) {
     Arrastrando = true;
     txtTemperatura_->setText(arrastre.texto);
     Arrastrando = false;
-    TemperaturaActual = txtTemperatura_->text();
-    RefrescarEstadosTabla();
+    TomarTemperatura(txtTemperatura_->text());
 }
 
 void frmTemperatura::PorDefecto() {
@@ -217,21 +269,6 @@ void frmTemperatura::PorDefecto() {
 void frmTemperatura::Cerrar() {
     hide();
     PonerTexto(TemperaturaAlCerrar());
-}
-
-// Escape is "Volver".
-void frmTemperatura::keyPressEvent(QKeyEvent* e) {
-    if (EsEscape(e)) {
-        EjecutarBoton(ComandoVolverTemperatura);
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
-
-void frmTemperatura::closeEvent(QCloseEvent* e) {
-    if (!e->spontaneous()) return; // the end of the program: no reset
-    e->ignore();
-    Cerrar();
 }
 
 void frmTemperatura::paintEvent(QPaintEvent*) {

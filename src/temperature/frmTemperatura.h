@@ -15,8 +15,8 @@ class QRadioButton;
 namespace corvane {
 
 // The temperature window: a text box and a thermometer whose mercury column can be dragged set the current
-// temperature, and three options choose the unit of the whole program. Every change of the temperature
-// recolours the main window's cells (the hook RefrescarEstadosTabla). "Por defecto" (12) goes back to 29 ºC;
+// temperature, and three options choose the unit of the whole program, both through Estado(); the window
+// follows the unit and a temperature set elsewhere (a unit switch). "Por defecto" (12) goes back to 29 ºC;
 // "Volver" (13), Escape and the close box hide it and put the temperature back to 29 ºC in the current unit.
 // A tool window, client area 2205 x 6960 layout units. Registers itself as Ventanas().frmTemperatura and
 // gives the dispatcher commands 12 and 13.
@@ -26,10 +26,6 @@ class frmTemperatura : public QWidget {
 public:
     explicit frmTemperatura(QWidget* padre = nullptr);
     ~frmTemperatura() override;
-
-    // The window side of a unit switch: the look of the unit (text length, bore, unit label, scale), then
-    // `temperatura` in the text box, which runs the change rule as typing does.
-    void MostrarUnidad(const AspectoTermometro& aspecto, const QString& temperatura);
 
     // Command 12: Celsius (switching the program to it), focus on its option, and 29.
     void PorDefecto();
@@ -48,15 +44,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
     void CrearTermometro();
     void CrearUnidades();
+    void MarcarUnidad(const QString& unidad);
     void TomarAspecto(const AspectoTermometro& aspecto);
+    void MostrarTemperatura(const QString& temperatura);
+    void TomarTemperatura(const QString& texto);
     void CambioTexto();
     void PonerTexto(const QString& texto);
     void DibujarColumna(const QString& texto);
@@ -78,6 +75,7 @@ private:
     double altoBorde_ = 3135; // layout units
     double altoColumna_ = 150;
     bool Arrastrando = false;
+    bool tomando_ = false; // while the window itself sets the temperature
 };
 
 } // namespace corvane

@@ -1,5 +1,6 @@
 #include "temperature/modTemperatura.h"
 
+#include "core/EstadoPrograma.h"
 #include "core/LeerNumero.h"
 #include "core/TablaElementos.h"
 #include "core/modValores.h"
@@ -9,8 +10,6 @@
 namespace corvane {
 
 namespace {
-
-VistaTemperatura* vistaTemperatura = nullptr;
 
 // Whole numbers are written without a sign on zero: nearbyint(-0.3) is -0.
 QString TextoEntero(double valor) {
@@ -39,19 +38,15 @@ void ConvertirTemperatura(const QString& desde, const QString& hacia, QString& v
     valor = TextoEntero(v);
 }
 
-AspectoTermometro AspectoActual() {
+AspectoTermometro AspectoDe(const QString& unidad) {
     AspectoTermometro aspecto;
-    aspecto.unidad = UnidadActual;
-    aspecto.largoTexto = UnidadActual == UnidadFahrenheit ? 5 : 4;
-    aspecto.altoBorde = UnidadActual == UnidadKelvin ? 3000 : 3135;
+    aspecto.unidad = UnidadMostrada(unidad);
+    aspecto.largoTexto = unidad == UnidadFahrenheit ? 5 : 4;
+    aspecto.altoBorde = unidad == UnidadKelvin ? 3000 : 3135;
     const double maximo = LeerDoble(TemperaturaMaxima).value_or(0);
     aspecto.escala = {TemperaturaMaxima, TextoEntero(maximo * 2 / 3), TextoEntero(maximo / 3),
                       QStringLiteral("0")};
     return aspecto;
-}
-
-void FijarVistaTemperatura(VistaTemperatura* vista) {
-    vistaTemperatura = vista;
 }
 
 void CambiarUnidad(const QString& unidad) {
@@ -61,13 +56,10 @@ void CambiarUnidad(const QString& unidad) {
     }
     ConvertirTemperatura(UnidadActual, unidad, TemperaturaMinima);
     ConvertirTemperatura(UnidadActual, unidad, TemperaturaMaxima);
-    ConvertirTemperatura(UnidadActual, unidad, TemperaturaActual);
+    QString temperatura = TemperaturaActual;
+    ConvertirTemperatura(UnidadActual, unidad, temperatura);
     IntervaloTemperatura = static_cast<qint16>(LeerEntero(TemperaturaMaxima) - LeerEntero(TemperaturaMinima));
-    UnidadActual = unidad;
-    if (vistaTemperatura) {
-        vistaTemperatura->MostrarUnidad(AspectoActual(), TemperaturaActual);
-        vistaTemperatura->RedibujarGrafica();
-    }
+    Estado().FijarUnidad(unidad, temperatura);
 }
 
 std::optional<EstadoMateria> EstadoDe(const Elemento& elemento) {

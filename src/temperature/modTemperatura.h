@@ -11,7 +11,8 @@ namespace corvane {
 
 // The three unit texts (exactly three characters each) are UnidadCelsius, UnidadFahrenheit and UnidadKelvin
 // of core/modValores.h; the temperature state itself (UnidadActual, TemperaturaActual, TemperaturaMinima,
-// TemperaturaMaxima, IntervaloTemperatura) lives there too and is changed only here.
+// TemperaturaMaxima, IntervaloTemperatura) lives there too; the limits are changed only here, the unit and
+// the temperature through Estado() (core/EstadoPrograma.h).
 
 enum class EstadoMateria { Solido, Liquido, Gas, SinDatos };
 
@@ -21,32 +22,18 @@ enum class EstadoMateria { Solido, Liquido, Gas, SinDatos };
 // "--" and texts that are not numbers are left alone. An unknown unit text counts as Celsius.
 void ConvertirTemperatura(const QString& desde, const QString& hacia, QString& valor);
 
-// What the temperature window shows for the current unit and limits.
+// What the temperature window shows for a unit, with the limits of the scale as they stand.
 struct AspectoTermometro {
-    QString unidad;                // the unit label
+    QString unidad;                // the unit label, as shown (" K" in kelvin)
     int largoTexto = 4;            // characters the text box takes: 5 in Fahrenheit, 4 otherwise
     int altoBorde = 3135;          // height of the thermometer's bore: 3000 in kelvin
     std::array<QString, 4> escala; // scale labels from the top: maximum, 2/3 and 1/3 of it rounded, "0"
 };
-AspectoTermometro AspectoActual();
+AspectoTermometro AspectoDe(const QString& unidad);
 
-// The window side of a unit switch; the program sets one at start-up, tests record the calls.
-class VistaTemperatura {
-public:
-    virtual ~VistaTemperatura() = default;
-    // The temperature window takes the new look, then puts `temperatura` into its text box, which runs its
-    // change rule (thermometer and states follow as after typing).
-    virtual void MostrarUnidad(const AspectoTermometro& aspecto, const QString& temperatura) = 0;
-    // The graph window redraws with the converted values.
-    virtual void RedibujarGrafica() = 0;
-};
-
-// Nullptr: nobody is told (before the windows exist).
-void FijarVistaTemperatura(VistaTemperatura* vista);
-
-// Converts the boiling and melting points of all 116 elements, then the limits and TemperaturaActual,
-// recomputes IntervaloTemperatura, sets UnidadActual and tells the window side. Switching to the current
-// unit still rounds every value.
+// Converts the boiling and melting points of every element of the table in use, then the limits and
+// TemperaturaActual, recomputes IntervaloTemperatura, and sets the unit with the converted temperature
+// through Estado(), whose signals the windows follow. Switching to the current unit still rounds every value.
 void CambiarUnidad(const QString& unidad);
 
 // The state at TemperaturaActual, comparing in single precision: at exactly the boiling point a gas, at

@@ -138,7 +138,7 @@ TEST_P(Clasificar, PorNombreMuestraNumerosYLosDejaEnLaClasificacion) {
 TEST_P(Clasificar, LaUnidadSigueALaTemperatura) {
     CambiarUnidad(UnidadKelvin);
     const auto r = OrdenarPorPropiedad(10);
-    EXPECT_EQ(r->unidad, Idioma("En   K", "In   K"));
+    EXPECT_EQ(r->unidad, Idioma("En  K", "In  K"));
     EXPECT_EQ(r->lineas.front().texto, Idioma("[3] Helio", "[3] Helium")) << "-269.7 ºC is 3.3 K";
     EXPECT_EQ(OrdenarPorPropiedad(3)->unidad, "");
 }

@@ -116,7 +116,7 @@ TEST_P(Graficas, LineasDeCeroSoloBajoCero) {
     CambiarUnidad(UnidadKelvin);
     const EjesGrafica kelvin = PrepararGrafica(kEbullicion, kNumero, kAncho, kAlto);
     EXPECT_FALSE(kelvin.ceroX);
-    EXPECT_EQ(kelvin.etiquetaMinimoX, "4" + UnidadKelvin);
+    EXPECT_EQ(kelvin.etiquetaMinimoX, "4 K");
 }
 
 TEST_P(Graficas, OrdenPorXYValoresQueFaltan) {

@@ -1,22 +1,24 @@
 #include "support/VentanaPrueba.h"
 
+#include "support/SistemaPequeno.h"
+
 #include "analysis/modImpresora.h"
+#include "languages/modTraduccionesInternas.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <iostream>
 
 namespace corvane {
 namespace {
 
 class Impresora : public prueba::VentanaPrueba {
 protected:
-    void TearDown() override {
-        RestablecerServicioImpresion();
-        VentanaPrueba::TearDown();
-    }
-
     // No printer on the system; the user answers the PDF offer with `respuesta` ("" cancels).
     void SinImpresora(const QString& respuesta) {
         EstablecerServicioImpresion({[] { return false; },
@@ -52,13 +54,85 @@ TEST_F(Impresora, CancelarNoEscribeNada) {
     EXPECT_TRUE(QDir(Programa().Carpeta()).entryList({"*.pdf"}).isEmpty());
 }
 
-TEST_F(Impresora, UnArchivoQueNoSePuedeEscribirSeAvisa) {
-    const QString archivo = Programa().Carpeta() + "no-existe/tabla.pdf";
-    SinImpresora(archivo);
-    EsperarMensajes();
-    EXPECT_EQ(Imprimir(), ResultadoImpresion::Fallo);
-    ASSERT_EQ(Mensajes().size(), 1);
-    EXPECT_TRUE(Mensajes()[0].contains("tabla.pdf"));
+// A file that cannot be written gets a message naming it and saying why.
+TEST_F(Impresora, UnArchivoQueNoSePuedeEscribirDiceElMotivo) {
+    CargarTextosEspanol();
+    prueba::SistemaPequeno soloLectura(256 * 1024), lleno(256 * 1024);
+    QTemporaryDir sinPermiso;
+    const struct {
+        const char* nombre;
+        std::function<QString()> preparar; // the file the user names; empty when this system cannot
+        const char* motivo;
+    } casos[] = {
+        {"carpeta_inexistente", [&] { return Programa().Carpeta() + "no-existe/tabla.pdf"; },
+         "la carpeta no existe"},
+        {"nombre_de_una_carpeta",
+         [&] {
+             QDir().mkpath(Programa().Carpeta() + "tabla.pdf");
+             return Programa().Carpeta() + "tabla.pdf";
+         },
+         "ya hay una carpeta con ese nombre"},
+        // Root writes in any folder whatever its mode; only a read-only mount stops it.
+        {"solo_lectura",
+         [&] {
+             if (::geteuid() != 0) {
+                 QFile::setPermissions(sinPermiso.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+                 return sinPermiso.filePath("tabla.pdf");
+             }
+             return soloLectura.SoloLectura() ? soloLectura.Carpeta() + "/tabla.pdf" : QString();
+         },
+         "no hay permiso para escribir ahí"},
+        {"disco_lleno",
+         [&] {
+             if (!lleno.Montado()) return QString();
+             lleno.Llenar();
+             return lleno.Carpeta() + "/tabla.pdf";
+         },
+         "el disco está lleno"},
+    };
+    for (const auto& c : casos) {
+        const QString archivo = c.preparar();
+        if (archivo.isEmpty()) {
+            std::cout << c.nombre << ": needs root and a tmpfs of its own, skipped\n";
+            continue;
+        }
+        SinImpresora(archivo);
+        const qsizetype antes = Mensajes().size();
+        EsperarMensajes();
+        EXPECT_EQ(Imprimir(), ResultadoImpresion::Fallo) << c.nombre;
+        ASSERT_EQ(Mensajes().size(), antes + 1) << c.nombre;
+        EXPECT_TRUE(Mensajes().last().contains(archivo)) << Mensajes().last().toStdString();
+        EXPECT_TRUE(Mensajes().last().contains(QString::fromUtf8(c.motivo)))
+            << Mensajes().last().toStdString();
+        EXPECT_EQ(CarpetaPdf(), QDir::homePath()) << "a failed save is not a folder to start in";
+    }
+    QFile::setPermissions(sinPermiso.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// The dialog starts in the folder of the last PDF saved while that folder can still be written, else in
+// the home folder.
+TEST_F(Impresora, ElDialogoEmpiezaDondeSePuedeEscribir) {
+    EXPECT_EQ(CarpetaPdf(), QDir::homePath());
+    const QString carpeta = Programa().Carpeta() + "pdfs";
+    QDir().mkpath(carpeta);
+    SinImpresora(carpeta + "/tabla.pdf");
+    ASSERT_EQ(Imprimir(), ResultadoImpresion::GuardadoPdf);
+    EXPECT_EQ(CarpetaPdf(), carpeta);
+    SinImpresora(QString());
+    EXPECT_EQ(Imprimir(), ResultadoImpresion::Cancelado);
+    EXPECT_EQ(CarpetaPdf(), carpeta) << "cancelling forgets nothing";
+
+    QDir(carpeta).removeRecursively();
+    EXPECT_EQ(CarpetaPdf(), QDir::homePath()) << "gone";
+
+    prueba::SistemaPequeno disco(256 * 1024);
+    if (!disco.Montado()) GTEST_SKIP() << "a read-only folder needs root and a tmpfs of its own";
+    SinImpresora(disco.Carpeta() + "/tabla.pdf");
+    ASSERT_EQ(Imprimir(), ResultadoImpresion::GuardadoPdf);
+    EXPECT_EQ(CarpetaPdf(), disco.Carpeta());
+    ASSERT_TRUE(disco.SoloLectura());
+    EXPECT_EQ(CarpetaPdf(), QDir::homePath()) << "read-only";
 }
 
 TEST_F(Impresora, UnPdfExistenteSeReemplazaEntero) {

@@ -9,6 +9,8 @@
 #include "temperature/modTemperatura.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTimer>
@@ -39,15 +41,9 @@ protected:
         if (!prueba::PaginaPdf::HayPoppler()) GTEST_SKIP() << "pdftoppm, pdftotext or pdffonts is missing";
         SustituirFuentes();
         CargarTextosEspanol();
-        CeldasPrincipal = {};
         PrepararColores(CeldasPrincipal);
         archivo = Programa().Carpeta() + "tabla.pdf";
         EstablecerServicioImpresion({[] { return false; }, [this](QWidget*) { return archivo; }});
-    }
-    void TearDown() override {
-        RestablecerServicioImpresion();
-        CeldasPrincipal = {};
-        VentanaPrueba::TearDown();
     }
 
     // The page for `filtro`, as the no-printer route writes it; null when it could not be read back.
@@ -153,6 +149,33 @@ TEST_F(ImprimirTablaPrueba, LosGasesSeImprimenEnVerde) {
     }
 }
 
+// The table stands in the middle of the paper, and a state's temperature stands clear below the filter's
+// title, whose descenders ("Líquidos") used to run into it.
+TEST_F(ImprimirTablaPrueba, CentradaYConLaTemperaturaBajoElTitulo) {
+    RefrescarEstados(CeldasPrincipal, 9);
+    const auto pagina = Imprimir(9);
+    ASSERT_TRUE(pagina);
+    const QImage gris = pagina->Imagen().convertToFormat(QImage::Format_Grayscale8);
+    QRect dibujo;
+    for (int y = 0; y < gris.height(); ++y) {
+        const uchar* fila = gris.constScanLine(y);
+        for (int x = 0; x < gris.width(); ++x)
+            if (fila[x] < 245) dibujo |= QRect(x, y, 1, 1);
+    }
+    ASSERT_FALSE(dibujo.isEmpty());
+    // Pixels are tenths of a millimetre.
+    EXPECT_NEAR(dibujo.left(), gris.width() - 1 - dibujo.right(), 30) << "left and right margins";
+    EXPECT_NEAR(dibujo.top(), gris.height() - 1 - dibujo.bottom(), 40) << "top and bottom margins";
+
+    // Down from the title's middle, above the legend's heading: the title, a blank, then the temperature.
+    const auto escrita = [&](double y) { return pagina->HayTinta(QRectF(110, y, 24, 0.1)); };
+    ASSERT_TRUE(escrita(25));
+    int cambios = 0;
+    for (double y = 25; y < 37.5; y += 0.1)
+        if (escrita(y) != escrita(y + 0.1)) ++cambios;
+    EXPECT_GE(cambios, 2) << "the temperature apart from the title";
+}
+
 // The page's fonts are the Liberation fonts the program substitutes for Times New Roman and Arial.
 TEST_F(ImprimirTablaPrueba, FuentesLiberation) {
     const auto pagina = Imprimir(FiltroTodos);
@@ -164,11 +187,13 @@ TEST_F(ImprimirTablaPrueba, FuentesLiberation) {
 }
 
 // With no printer on the system the user is offered the platform's save dialog, and the page goes where the
-// user says.
+// user says. The dialog opens in the home folder, then where the last PDF went.
 TEST_F(ImprimirTablaPrueba, SinImpresoraSeOfreceGuardarUnPdf) {
     EstablecerServicioImpresion({[] { return false; }, {}});
-    const QString destino = Programa().Carpeta() + "mi-tabla.pdf";
-    QString titulo;
+    const QString carpeta = Programa().Carpeta() + "salida";
+    QDir().mkpath(carpeta);
+    const QString destino = carpeta + "/mi-tabla.pdf";
+    QString titulo, inicio;
     QTimer vigia;
     vigia.setInterval(20);
     QObject::connect(&vigia, &QTimer::timeout, [&] {
@@ -176,6 +201,7 @@ TEST_F(ImprimirTablaPrueba, SinImpresoraSeOfreceGuardarUnPdf) {
             auto* dialogo = qobject_cast<QFileDialog*>(w);
             if (!dialogo || !dialogo->isVisible()) continue;
             titulo = dialogo->windowTitle();
+            inicio = dialogo->directory().absolutePath();
             // Typed as a user would: selectFile() can be undone by the dialog's folder still loading.
             auto* nombre = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             if (!nombre) continue;
@@ -186,6 +212,12 @@ TEST_F(ImprimirTablaPrueba, SinImpresoraSeOfreceGuardarUnPdf) {
     vigia.start();
     EXPECT_EQ(ImprimirTabla(FiltroTodos), ResultadoImpresion::GuardadoPdf);
     EXPECT_EQ(titulo, "Sin impresora: guardar como PDF");
+    EXPECT_EQ(inicio, QDir::homePath());
+    EXPECT_TRUE(prueba::LeerArchivo(destino).startsWith("%PDF"));
+
+    QFile::remove(destino);
+    EXPECT_EQ(ImprimirTabla(FiltroTodos), ResultadoImpresion::GuardadoPdf);
+    EXPECT_EQ(inicio, carpeta);
     EXPECT_TRUE(prueba::LeerArchivo(destino).startsWith("%PDF"));
 }
 

@@ -8,6 +8,8 @@
 
 #include <QSet>
 
+#include <cmath>
+
 namespace corvane {
 namespace {
 
@@ -119,10 +121,10 @@ const CasoLeyenda kLeyendas[] = {
      QStringList{"80,40 COLOR DE LA LETRA"} + Clave(kClaveLetras, 97, 117) +
          QStringList{"122,25 Gases nobles"}},
     {"Gaseosos", 8,
-     QStringList{"122,30 (29 ºC)", "92,40 COLOR DEL FONDO"} + Clave(kClaveFondos, 97, 117) +
+     QStringList{"122,34 (29 ºC)", "92,40 COLOR DEL FONDO"} + Clave(kClaveFondos, 97, 117) +
          QStringList{"122,25 Gaseosos"}},
     {"SinDatos", 11,
-     QStringList{"122,30 (29 ºC)", "92,40 COLOR DEL FONDO"} + Clave(kClaveFondos, 97, 117) +
+     QStringList{"122,34 (29 ºC)", "92,40 COLOR DEL FONDO"} + Clave(kClaveFondos, 97, 117) +
          QStringList{"122,25 Sin datos"}},
     {"SinSeleccion", -1, {}},
     {"FueraDeLaLista", 12, {}},
@@ -148,11 +150,20 @@ TEST_F(PaginaTablaPrueba, ColoresYFuentesDeLaLeyenda) {
     for (const char* texto : {"Amarillo", "Semimetales"}) {
         const TextoPagina* t = Buscar(p, QString::fromUtf8(texto));
         ASSERT_TRUE(t) << texto;
-        EXPECT_EQ(t->color, (ColorRGB{216, 255, 1})) << texto;
         EXPECT_EQ(t->fuente.puntos, 10) << texto;
         EXPECT_STREQ(t->alineacion, "izq");
     }
     EXPECT_EQ(Buscar(p, "Sin datos")->color, (ColorRGB{125, 125, 125}));
+    // Every colour of the keys reads on white paper: a contrast of at least 3 to 1, as large bold text needs.
+    const auto luminancia = [](ColorRGB c) {
+        const auto canal = [](int v) {
+            const double x = v / 255.0;
+            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * canal(c.r) + 0.7152 * canal(c.g) + 0.0722 * canal(c.b);
+    };
+    for (const TextoPagina& t : p.textos)
+        EXPECT_GE(1.05 / (luminancia(t.color) + 0.05), 3) << t.texto.toStdString();
 
     const PaginaTabla metales = Componer(3);
     const TextoPagina* titulo = Buscar(metales, "Metales");
@@ -170,7 +181,7 @@ TEST_F(PaginaTablaPrueba, TemperaturaEnLaUnidadYElSeparadorDelUsuario) {
         const char* cabecera;
     } casos[] = {
         {" \u00BAC", ".", nullptr, "(29 ºC)"},  {" \u00BAF", ".", nullptr, "(84 ºF)"},
-        {"  K", ".", nullptr, "(302  K)"},      {" \u00BAC", ",", "29,5", "(29,5 ºC)"},
+        {"  K", ".", nullptr, "(302 K)"},       {" \u00BAC", ",", "29,5", "(29,5 ºC)"},
         {" \u00BAC", ".", "29,5", "(29.5 ºC)"},
     };
     for (const auto& c : casos) {
@@ -181,8 +192,30 @@ TEST_F(PaginaTablaPrueba, TemperaturaEnLaUnidadYElSeparadorDelUsuario) {
         const TextoPagina* t = Buscar(p, QString::fromUtf8(c.cabecera));
         ASSERT_TRUE(t) << c.cabecera << " " << TextosLeyenda(p).join(" | ").toStdString();
         EXPECT_EQ(t->x, 122);
-        EXPECT_EQ(t->y, 30);
+        EXPECT_EQ(t->y, 34);
         EXPECT_STREQ(t->alineacion, "cen");
+    }
+}
+
+// The page's middle goes to the paper's middle, measured from the printable corner where printing starts; on
+// paper too small for that the page stays at the corner.
+TEST(PaginaTabla, DesplazamientoAlCentroDelPapel) {
+    const struct {
+        const char* nombre;
+        QSizeF papel;
+        QPointF esquina;
+        QPointF desplazamiento;
+    } casos[] = {
+        {"A4_sin_margen", {297, 210}, {0, 0}, {18.5, 16.5}},
+        {"A4_con_margen", {297, 210}, {6, 4}, {12.5, 12.5}},
+        {"carta", {279.4, 215.9}, {5, 5}, {4.7, 14.45}},
+        {"margen_grande", {279.4, 215.9}, {12, 20}, {0, 0}},
+        {"A5", {210, 148}, {0, 0}, {0, 0}},
+    };
+    for (const auto& c : casos) {
+        const QPointF d = DesplazamientoPaginaTabla(c.papel, c.esquina);
+        EXPECT_NEAR(d.x(), c.desplazamiento.x(), 1e-9) << c.nombre;
+        EXPECT_NEAR(d.y(), c.desplazamiento.y(), 1e-9) << c.nombre;
     }
 }
 

@@ -3,24 +3,29 @@
 #include "analysis/frmAvanzado.h"
 #include "analysis/modComposicion.h"
 #include "analysis/modImpresora.h"
+#include "core/EstadoPrograma.h"
 #include "core/TablaElementos.h"
-#include "framework/modAplicarTextos.h"
 #include "framework/modBotones.h"
 #include "framework/modComandos.h"
 #include "framework/modFuentes.h"
 #include "framework/modGanchos.h"
+#include "languages/modIdiomas.h"
 #include "languages/modTraduccionesInternas.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <memory>
@@ -42,20 +47,18 @@ protected:
         CargarTextosEspanol();
         hoja = std::make_unique<frmAvanzado>();
         hoja->PrepararListasPropiedades();
-        AplicarTextos();
+        Estado().FijarIdioma(IdiomaActual); // as a language switch carries it into the windows
     }
     void TearDown() override {
         hoja.reset();
         coma.reset();
-        RestablecerServicioImpresion();
-        EstablecerServicioPortapapeles({});
         VentanaPrueba::TearDown();
     }
 
     QString Valor(Propiedad p) const {
         QWidget* caja = hoja->Valor(p);
         if (auto* linea = qobject_cast<QLineEdit*>(caja)) return linea->text();
-        return qobject_cast<QPlainTextEdit*>(caja)->toPlainText();
+        return qobject_cast<QTextEdit*>(caja)->toPlainText();
     }
     // What a screen reader reads for a control.
     static QString Leido(QWidget* w, QAccessible::Text que) {
@@ -154,6 +157,55 @@ TEST_F(Hoja, DescubridorEnTresLineas) {
     EXPECT_EQ(hoja->Valor(Propiedad::Fecha)->y(), 146);
 }
 
+// Going from element to element on the shown sheet, the discoverer box shows its whole text from the first
+// line, as a sheet opened hidden shows it; so do the copy and the printout, pictures of the panels.
+TEST_F(Hoja, ElDescubridorSeVeEnteroAlPasarDeUnElementoAOtro) {
+    auto* caja = qobject_cast<QTextEdit*>(hoja->Valor(Propiedad::Descubridor));
+    const auto componerOculta = [&](int n) {
+        hoja->hide();
+        hoja->VerDatosAvanzados(1);
+        hoja->VerDatosAvanzados(n);
+        hoja->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(hoja.get()));
+        return hoja->Componer().toImage();
+    };
+    const struct { int desde, hasta; } pasos[] = {{7, 2}, {7, 9}, {2, 9}, {9, 67}, {67, 1}};
+    for (const auto& p : pasos) {
+        const QImage bien = componerOculta(p.hasta);
+        VerDatosAvanzados(p.desde);
+        VerDatosAvanzados(p.hasta);
+        ProcesarEventos();
+        qDebug() << caja->verticalScrollBar()->maximum() << caja->document()->lineCount()
+                 << caja->viewport()->height()
+                 << caja->document()->documentLayout()->blockBoundingRect(caja->document()->firstBlock())
+                 << caja->height() << caja->contentsRect();
+        EXPECT_EQ(caja->verticalScrollBar()->value(), 0) << p.desde << " > " << p.hasta;
+        EXPECT_EQ(caja->verticalScrollBar()->maximum(), 0) << "all lines fit " << p.hasta;
+        EXPECT_EQ(caja->cursorForPosition(QPoint(1, 1)).position(), 0) << "the first line at the top";
+        EXPECT_EQ(hoja->Componer().toImage(), bien) << p.desde << " > " << p.hasta;
+    }
+}
+
+// No row hides part of another, and every row ends inside its panel, above the dashed line at its foot.
+TEST_F(Hoja, LasFilasNoSeTapan) {
+    TablaElementos[3].Descubridor = "WWWWWWWWW WWWWWWWWW WWWWWWWWW";
+    for (int n : {1, 3}) {
+        VerDatosAvanzados(n);
+        QList<QWidget*> filas;
+        for (int i = 0; i <= int(Propiedad::PIonizacion); ++i)
+            filas << hoja->Rotulo(Propiedad(i)) << hoja->Valor(Propiedad(i));
+        for (QWidget* a : filas) {
+            EXPECT_LE(a->geometry().bottom(), a->parentWidget()->height() - 2)
+                << a->objectName().toStdString();
+            for (QWidget* b : filas)
+                if (a != b && a->parentWidget() == b->parentWidget() && a->x() == b->x()) {
+                    EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                        << a->objectName().toStdString() << " " << b->objectName().toStdString();
+                }
+        }
+    }
+}
+
 // The ticks choose the panels, which stack without gaps; the bar appears when the stack is taller than the
 // container (6105) and scrolls it by twelfths of the container.
 TEST_F(Hoja, MarcasPanelesYBarra) {
@@ -197,6 +249,62 @@ TEST_F(Hoja, MarcasPanelesYBarra) {
     EXPECT_FALSE(barra->isVisible());
 }
 
+// The wheel turns the panels' bar over any row, as over the bar itself; Tab and Shift+Tab bring the row they
+// reach into view.
+TEST_F(Hoja, RuedaYTabulador) {
+    hoja->show();
+    hoja->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(hoja.get()));
+    QScrollBar* barra = hoja->Barra();
+    ASSERT_TRUE(barra->isVisible());
+    // A wheel notch delivered as the window system's is: to the widget under the pointer, then to each of its
+    // parents in turn while none takes it (an event a test sends goes to one widget only).
+    const auto rueda = [&](QWidget* w, int grados) {
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) w = area->viewport();
+        const QPointF centro = w->rect().center();
+        QWheelEvent e(centro, w->mapToGlobal(centro), QPoint(), QPoint(0, grados * 8), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        for (; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+            e.accept();
+            if (QApplication::sendEvent(w, &e) && e.isAccepted()) break;
+        }
+    };
+    for (Propiedad p : {Propiedad::Densidad, Propiedad::Descubridor})
+        for (QWidget* w : {static_cast<QWidget*>(hoja->Rotulo(p)), hoja->Valor(p)}) {
+            barra->setValue(0);
+            rueda(w, -15);
+            EXPECT_GT(barra->value(), 0) << "down over " << w->objectName().toStdString();
+            const int abajo = barra->value();
+            rueda(w, 15);
+            EXPECT_LT(barra->value(), abajo) << "up over " << w->objectName().toStdString();
+        }
+    rueda(hoja->Elementos(), -15);
+    EXPECT_EQ(barra->value(), 0) << "the ranked list scrolls itself only";
+
+    // Whether the row's whole height shows in the container.
+    const auto aLaVista = [&](QWidget* w) {
+        QWidget* contenedor = w->parentWidget()->parentWidget();
+        const int arriba = w->mapTo(contenedor, QPoint(0, 0)).y();
+        return arriba >= 0 && arriba + w->height() <= contenedor->height();
+    };
+    barra->setValue(0);
+    QWidget* ultima = hoja->Valor(Propiedad::PIonizacion);
+    ASSERT_FALSE(aLaVista(ultima));
+    hoja->Valor(Propiedad::Ionico)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), ultima);
+    EXPECT_TRUE(aLaVista(ultima)) << barra->value();
+    EXPECT_GT(barra->value(), 0);
+
+    QWidget* nombre = hoja->Valor(Propiedad::Nombre);
+    hoja->Valor(Propiedad::Simbolo)->setFocus();
+    EXPECT_FALSE(aLaVista(nombre));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), nombre);
+    EXPECT_TRUE(aLaVista(nombre));
+    EXPECT_EQ(barra->value(), 0);
+}
+
 // The ranked list: choosing a property ranks all elements by it with its unit; a line opens its element;
 // typing in the chooser changes nothing.
 TEST_F(Hoja, ListaClasificadaAbreElementos) {
@@ -220,19 +328,37 @@ TEST_F(Hoja, ListaClasificadaAbreElementos) {
     EXPECT_EQ(hoja->ElementoMostrado(), numero);
     EXPECT_EQ(Valor(Propiedad::Numero), QString::number(numero));
 
-    // Another element opened from elsewhere leaves the line selected; that line still opens its element,
-    // by a click and by Enter.
-    const QPoint linea = lista->visualItemRect(lista->item(2)).center();
-    hoja->VerDatosAvanzados(26);
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, linea);
-    EXPECT_EQ(hoja->ElementoMostrado(), numero);
-    hoja->VerDatosAvanzados(26);
-    lista->setFocus();
-    QTest::keyClick(lista, Qt::Key_Return);
-    EXPECT_EQ(hoja->ElementoMostrado(), numero);
-
     QTest::keyClicks(propiedades, "dn");
     EXPECT_EQ(propiedades->currentIndex(), 8);
+}
+
+// The list highlights the element shown, whoever opened it, with its line in view; ranking by another
+// property shows the first of the new ranking.
+TEST_F(Hoja, LaListaSigueAlElementoMostrado) {
+    QListWidget* lista = hoja->Elementos();
+    const auto senalado = [&] {
+        QListWidgetItem* linea = lista->currentItem();
+        return linea ? linea->data(Qt::UserRole).toInt() : 0;
+    };
+    const auto aLaVista = [&] {
+        const QRect linea = lista->visualItemRect(lista->currentItem());
+        return linea.top() >= 0 && linea.bottom() < lista->viewport()->height();
+    };
+    VerDatosAvanzados(26); // from the table, on a hidden sheet
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(hoja.get()));
+    EXPECT_EQ(senalado(), 26);
+    EXPECT_TRUE(aLaVista());
+    VerDatosAvanzados(92); // from the table again, the sheet shown
+    EXPECT_EQ(hoja->ElementoMostrado(), 92);
+    EXPECT_EQ(senalado(), 92);
+    EXPECT_TRUE(aLaVista());
+
+    hoja->Propiedades()->setCurrentIndex(12); // by character: the noble gases first
+    EXPECT_EQ(hoja->ElementoMostrado(), 2);
+    EXPECT_EQ(senalado(), 2);
+    VerDatosAvanzados(26);
+    EXPECT_EQ(senalado(), 26);
+    EXPECT_TRUE(aLaVista());
 }
 
 // Copy with only the first panel ticked: a picture as wide as the container and as high as that panel, on

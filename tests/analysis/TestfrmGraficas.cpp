@@ -5,10 +5,11 @@
 #include "analysis/modComposicion.h"
 #include "analysis/modGraficas.h"
 #include "analysis/modImpresora.h"
+#include "core/EstadoPrograma.h"
 #include "core/TablaElementos.h"
-#include "framework/modAplicarTextos.h"
 #include "framework/modComandos.h"
 #include "framework/modFuentes.h"
+#include "languages/modIdiomas.h"
 #include "languages/modTraduccionesInternas.h"
 #include "table/modColores.h"
 
@@ -19,6 +20,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace corvane {
@@ -52,13 +54,11 @@ protected:
         CargarTextosIngles();
         PrepararColores(CeldasPrincipal);
         grafica = std::make_unique<frmGraficas>();
-        AplicarTextos();
+        Estado().FijarIdioma(IdiomaActual); // as a language switch carries it into the windows
     }
     void TearDown() override {
         hoja.reset();
         grafica.reset();
-        RestablecerServicioImpresion();
-        EstablecerServicioPortapapeles({});
         VentanaPrueba::TearDown();
     }
 
@@ -132,6 +132,47 @@ TEST_F(Grafica, BarrasEnElColorDeSuCeldaEHistograma) {
     EXPECT_NE(grafica->Imagen().toImage(), barras);
     Apuntar(QPoint(Pixel(PuntoDe(3)).x(), 10));
     EXPECT_EQ(grafica->ElementoSenalado(), 3) << "the line chart does not look at the height";
+}
+
+// A new drawing clears the readout, which named a point of the old one, so a click then opens nothing; so
+// does every way of redrawing: either axis, the kind, a temperature-unit switch.
+TEST_F(Grafica, RedibujarBorraLaLectura) {
+    hoja = std::make_unique<frmAvanzado>();
+    Mostrar();
+    const std::function<void()> redibujos[] = {
+        [&] { grafica->EjeX()->setCurrentIndex(kDensidad); },
+        [&] { grafica->EjeY()->setCurrentIndex(kElectronegatividad); },
+        [&] { Elegir(grafica->OpcionBarras()); },
+        [&] { grafica->MandarPropiedadesDeLaGrafica(); },
+    };
+    for (const auto& redibujar : redibujos) {
+        grafica->EjeX()->setCurrentIndex(kNumero);
+        grafica->EjeY()->setCurrentIndex(kEbullicion);
+        Elegir(grafica->OpcionPuntos());
+        const QPoint wolframio = Pixel(PuntoDe(74));
+        Apuntar(wolframio + QPoint(40, 40)); // a move, even back to the same place
+        Apuntar(wolframio);
+        ASSERT_EQ(grafica->Lectura()->text(), "74 : Tungsten : 5930 ºC");
+        redibujar();
+        EXPECT_EQ(grafica->Lectura()->text(), " : : ");
+        EXPECT_EQ(grafica->ElementoSenalado(), 0);
+        grafica->PulsarGrafica();
+        EXPECT_FALSE(hoja->isVisible());
+    }
+}
+
+// Escape hides the window from any of its controls.
+TEST_F(Grafica, EscapeLaOculta) {
+    Mostrar();
+    grafica->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(grafica.get()));
+    for (QWidget* control : {static_cast<QWidget*>(grafica->EjeY()),
+                             static_cast<QWidget*>(grafica->OpcionBarras()), grafica->Dibujo()}) {
+        grafica->show();
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Escape);
+        EXPECT_FALSE(grafica->isVisible()) << control->objectName().toStdString();
+    }
 }
 
 // A click on hydrogen's ball with X = boiling point opens hydrogen's sheet, whatever its place in X order.

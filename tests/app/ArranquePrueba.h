@@ -9,14 +9,13 @@
 #include "framework/modGanchos.h"
 #include "framework/modSalida.h"
 #include "framework/modVentanas.h"
-#include "languages/VentanasIdioma.h"
+#include "languages/ProgresoIdioma.h"
 #include "languages/modIdiomas.h"
 
 namespace corvane::prueba {
 
 // Window tests that run the whole start-up (Arrancar), with the system's language English. The program never
-// destroys its windows; the fixture does, with every hook they set, so that nothing is left for the next
-// test.
+// destroys its windows; the fixture does, and the next test's fixture puts back every hook they set.
 class ArranquePrueba : public VentanaPrueba {
 protected:
     void SetUp() override {
@@ -26,15 +25,6 @@ protected:
     void TearDown() override {
         for (QWidget* ventana : Ventanas().Todas())
             delete ventana;
-        EstablecerVentanasIdioma(nullptr);
-        EstablecerConstructorLogo({});
-        EstablecerMostrarTablaPeriodica({});
-        EstablecerTerminarPrograma({});
-        QuitarComando(ComandoCalculadora);
-        Universal().Vaciar();
-        SustituirIdiomaSistema(std::nullopt);
-        SoloCalculadora = false;
-        RestablecerServicioImpresion();
         VentanaPrueba::TearDown();
     }
 };

@@ -191,7 +191,7 @@ TEST_F(Accesibilidad, LosNombresSiguenAlIdioma) {
          "Logotipo de Quillmara"},
         {"logo of the about window", r.frmAcercaDe->findChild<QLabel*>("imgQuillmara"), "Quillmara logo",
          "Logotipo de Quillmara"},
-        {"flag", Principal()->Bandera(0), "Language KXDeutsch", "Idioma KXDeutsch"},
+        {"flag", Principal()->Bandera(0), "Language Deutsch", "Idioma Deutsch"},
         {"picture key", boton(r.frmCalculadora, "sqr"), "Square root", "Raíz cuadrada"},
         {"button picture", imgBoton(r.frmAvanzado, ComandoVolverDatos), "Back", "Volver"},
         {"thermometer", r.frmTemperatura->findChild<QWidget*>("imgBordeTemperatura"), "Thermometer",

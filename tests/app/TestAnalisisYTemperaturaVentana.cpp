@@ -8,7 +8,7 @@
 #include "framework/modComandos.h"
 #include "framework/modGanchos.h"
 #include "framework/modVentanas.h"
-#include "languages/VentanasIdioma.h"
+#include "languages/ProgresoIdioma.h"
 #include "languages/modIdiomas.h"
 #include "table/frmPrincipal.h"
 #include "temperature/frmTemperatura.h"
@@ -41,9 +41,6 @@ protected:
     void TearDown() override {
         for (QWidget* ventana : Ventanas().Todas())
             delete ventana;
-        EstablecerVentanasIdioma(nullptr);
-        EstablecerConstructorLogo({});
-        SustituirIdiomaSistema(std::nullopt);
         VentanaPrueba::TearDown();
     }
 
@@ -121,14 +118,15 @@ TEST_F(VentanasEnlazadas, LaUnidadLlegaATodasLasVentanas) {
     ASSERT_EQ(UnidadActual, UnidadKelvin);
 
     EXPECT_FALSE(TieneMagenta(Grafica()->Imagen().toImage()));
-    EXPECT_EQ(Valor(Propiedad::Ebullicion), "20  K");
-    EXPECT_EQ(Hoja()->Unidad()->text(), "In   K");
+    EXPECT_EQ(Valor(Propiedad::Ebullicion), "20 K");
+    EXPECT_EQ(Hoja()->Unidad()->text(), "In  K");
     EXPECT_EQ(Hoja()->Elementos()->item(0)->text(), "[4] Helium");
     EXPECT_EQ(Hoja()->ElementoMostrado(), 1) << "the element shown stays";
-    EXPECT_EQ(selector->lblUnidad()->text(), "In   K");
+    EXPECT_EQ(selector->lblUnidad()->text(), "In  K");
     EXPECT_EQ(selector->lstElementos()->item(0)->text(), "[4] Helium");
     EXPECT_EQ(selector->lstElementos()->currentItem()->text(), "[20] Hydrogen") << "the chosen element stays";
-    EXPECT_TRUE(Principal()->DatosEbullicion()->text().endsWith("  K"));
+    const QString ebullicion = Principal()->DatosEbullicion()->text();
+    EXPECT_TRUE(ebullicion.endsWith(" K") && !ebullicion.endsWith("  K")) << ebullicion.toStdString();
 }
 
 // A language switch hides the sheet and the graph; shown again, the sheet ranks in the new language.

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -42,6 +43,7 @@ const VentanaEsperada kVentanas[] = {
     {"corvane::frmTemperatura", &RegistroVentanas::frmTemperatura},
     {"corvane::frmLeyenda", &RegistroVentanas::frmLeyenda},
     {"corvane::frmAcercaDe", &RegistroVentanas::frmAcercaDe},
+    {"corvane::frmEcuaciones", &RegistroVentanas::frmEcuaciones},
 };
 
 // The splash's bar from start to end. The language switch adds 65 and 70; marking the flag sets 20 on its
@@ -129,9 +131,38 @@ TEST_F(Arranque, TraeElProgramaConTodasSusVentanas) {
     EXPECT_EQ(principal->Traductor()->text(), "Translated by a test");
     const auto* traductores = Ventanas().frmAcercaDe->findChild<QListWidget*>("lstTraductores");
     ASSERT_EQ(traductores->count(), 1);
-    EXPECT_EQ(traductores->item(0)->text(), "KXPrueba - Translated by a test");
+    EXPECT_EQ(traductores->item(0)->text(), "Prueba - Translated by a test") << "by the language's name";
     EXPECT_EQ(principal->DatosNumero()->text(), "1") << "the main window's first-paint work ran";
     EXPECT_NE(principal->findChild<QLabel*>("picQuillmara"), nullptr) << "the maker's logo, from the credits";
+}
+
+// Settings that name a file holding no language text: the program comes up in the built-in language of the
+// system's language, as the bar goes for any start-up, and names the refused file once the main window is up.
+TEST_F(Arranque, UnArchivoDeIdiomaRechazadoSeAvisaConLaVentanaArriba) {
+    const QString ruta = Programa().Carpeta() + "Languages.Idiomas/KXMalo.ini";
+    prueba::EscribirArchivo(ruta, QByteArray(2000, '\x8f'));
+    ASSERT_TRUE(EscribirIni(ArchivoOpciones, "GENERAL", "Idioma", "KXMalo.ini"));
+    struct TestigoAviso : QObject {
+        bool principalVisible = false;
+        bool eventFilter(QObject* objeto, QEvent* e) override {
+            if (e->type() == QEvent::Show && qobject_cast<QMessageBox*>(objeto))
+                principalVisible = Ventanas().frmPrincipal && Ventanas().frmPrincipal->isVisible();
+            return false;
+        }
+    } testigo;
+    qApp->installEventFilter(&testigo);
+    EsperarMensajes();
+
+    Arrancar(QString());
+    qApp->removeEventFilter(&testigo);
+
+    ASSERT_EQ(Mensajes().size(), 1);
+    EXPECT_TRUE(Mensajes().front().contains(ruta)) << Mensajes().front().toStdString();
+    EXPECT_TRUE(testigo.principalVisible);
+    EXPECT_EQ(barra.porcentajes, kBarra);
+    EXPECT_EQ(IdiomaActual, "English");
+    EXPECT_EQ(Principal()->findChild<QAction*>("mnuHerramientas")->text(), "&Tools");
+    EXPECT_EQ(LeerIni(ArchivoOpciones, "GENERAL", "Idioma", ""), "KXMalo.ini") << "kept for the user to mend";
 }
 
 // A step that fails is abandoned, and every later step still runs.

@@ -34,7 +34,6 @@ protected:
     void SetUp() override {
         VentanaPrueba::SetUp();
         CargarTextosEspanol();
-        Universal().Vaciar();
         EstablecerTerminarPrograma([this] { ++terminado; });
         const auto dialogo = [this](QWidget*, const PeticionArchivo& p) {
             peticiones.push_back(p);
@@ -53,11 +52,6 @@ protected:
         elementos.reset();
         funciones.reset();
         calculadora.reset();
-        QuitarComando(ComandoCalculadora);
-        EstablecerTerminarPrograma({});
-        RestablecerServicioDialogos();
-        Universal().Vaciar();
-        SoloCalculadora = false;
         VentanaPrueba::TearDown();
     }
 

@@ -1,3 +1,4 @@
+#include "GeneradorLineas.h"
 #include "PruebaCalculo.h"
 #include "calculator/clsAnalizador.h"
 #include "calculator/modErroresCalculo.h"
@@ -5,7 +6,6 @@
 #include <cctype>
 #include <cmath>
 #include <optional>
-#include <random>
 #include <string>
 
 namespace corvane {
@@ -41,23 +41,37 @@ const Caso kCasos[] = {
     {"exponente_negativo", "2e-3", "2E-3", 0.002, 0},
     {"producto_implicito", "2x", "2*x", 10, 0},
     {"producto_implicito_entre_parentesis", "(2x)+1", "(2*x)+1", 11, 0},
-    {"producto_implicito_elevado", "2x^2", "2*x^2", 100, 0},
+    {"producto_implicito_elevado", "2x^2", "(2*x)^2", 100, 0},
+    {"producto_implicito_dividido", "8/2x", "8/(2*x)", 0.8, 0},
+    {"producto_implicito_en_exponente", "2e-1x", "2E-(1*x)", 2e-5, 0},
+    {"producto_implicito_tras_producto", "3 * 2x*2", "3 * (2*x)*2", 60, 0},
+    {"producto_implicito_con_signo", "-2x*3-2x", "-2*x*3-2*x", -40, 0},
+    {"producto_implicito_que_suma", "2x(3)", "2*x(3)", 13, 0},
+    {"producto_implicito_que_suma_y_multiplica", "2x(3)*2", "(2*x(3))*2", 26, 0},
+    {"formula_y_parentesis_sumado", "2h2o (3)", "((2*H2O)) (3)", 2 * kAgua + 3, 0},
+    {"grupo_y_parentesis_sumado", "2Ca(OH)2 (3)", "((2*Ca(OH)2)) (3)", 2 * (kCa + 2 * kOH) + 3, 0},
+    {"formula_ante_cierre_y_nombre", "(2h2o)x", "((2*H2O))x", 10 * kAgua, 0},
     {"parentesis_y_termino", "(x)x^2", "(x)x^2", 125, 0},
     {"numero_y_parentesis", "2(3)", "2*(3)", 6, 0},
+    {"numero_y_parentesis_elevados", "2(3)^2", "(2*(3))^2", 36, 0},
     {"parentesis_juntos_suman", "(x)(3)", "(x)(3)", 8, 0},
     {"constante_y_parentesis_suman", "X(2)", "x(2)", 7, 0},
     {"blanco_antes_de_operador", "2 +3", "2 +3", 5, 0},
     {"parentesis_solo", "(2)", "(2)", 2, 0},
     {"blanco_inicial", " (2+3)", "(2+3)", 5, 0},
-    {"funcion_sin_argumento", "sin()", "sin()", 0, 0},
     {"funcion_en_mayusculas", "SIN(30)", "sin(30)", 0.49999999999999956, 0},
     {"argumento_recortado", "sin( 2x )", "sin( 2*x)", 0.17364817766693033, 0},
     {"funcion_anidada", "sqr(sqr(16))+abs(-3)", "sqr(sqr(16))+abs(-3)", 5, 0},
     {"formula", "h2o", "H2O", kAgua, 0},
     {"formula_por_numero", "2*h2o", "2*H2O", 2 * kAgua, 0},
+    {"formula_por_numero_elevada", "2h2o^2", "(2*H2O)^2", 4 * kAgua* kAgua, 0},
     {"formula_con_grupo", "Ca(OH)2", "Ca(OH)2", kCa + 2 * kOH, 0},
     {"grupo_con_numero_multiplica", "H2O(2)", "H2O(2)", 2 * kAgua, 0},
     {"grupo_y_resto", "Ca(OH)2H2O", "Ca(OH)2H2O", kCa + 2 * kOH + kAgua, 0},
+    {"resto_con_operador_entre_parentesis", "Ca(OH)2H2O(2*3)+1", "Ca(OH)2H2O(2*3)+1",
+     kCa + 2 * kOH + kAgua + 6 + 1, 0},
+    {"resto_que_empieza_por_cifra", "Ca(OH)2 2", "Ca(OH)2 2", kCa + 2 * kOH + 2, 0},
+    {"grupo_con_numero_entre_blancos", "Ca( 2 )", "Ca( 2 )", kCa + 2, 0},
     {"grupo_en_minusculas", "ca(oh)2", "Ca(OH)2", kCa + 2 * kOH, 0},
     {"grupo_solo", "(OH)2", "(OH)2", 2 * kOH, 0},
     {"grupo_tras_operador", "(2+OH)2", "(2+OH)2", 2 + 2 * kOH, 0},
@@ -77,6 +91,7 @@ const Caso kCasos[] = {
     {"blancos_antes_de_operador", "2  +\t3", "2  +\t3", 5, 0},
     {"numero_parentesis_y_nombre", "(2)x", "(2)x", 10, 0},
     {"numero_parentesis_y_termino", "(2)x^2", "(2)x^2", 50, 0},
+    {"parentesis_y_producto_implicito_elevado", "(2)3x^2", "(2)*(3*x)^2", 450, 0},
     {"numero_parentesis_juntos", "(2)(3)", "(2)(3)", 5, 0},
     // Failures.
     {"varias_comas", "1.5.2", nullptr, 0, ErrorVariasComas},
@@ -110,6 +125,8 @@ const Caso kCasos[] = {
     {"factorial_desbordado", "factorial(171)", nullptr, 0, ErrorDesbordamiento},
     {"hexadecimal_con_letras", "hex(255)", nullptr, 0, ErrorHexadecimal},
     {"fallo_de_funcion", "2+sqr(-1)", nullptr, 0, ErrorArgumentoNoValido},
+    {"funcion_sin_argumento", "sin()", nullptr, 0, ErrorSintaxis},
+    {"funcion_con_argumento_en_blanco", "abs( \t)", nullptr, 0, ErrorSintaxis},
 };
 
 class AnalizadorPrueba : public testing::TestWithParam<const char*> {};
@@ -140,7 +157,7 @@ TEST_P(AnalizadorPrueba, ProductoImplicitoConElSeparadorDelUsuario) {
     EXPECT_EQ(analizador.strVisualizacionFinal, "1" + SeparadorDecimal + "5*x");
     EXPECT_DOUBLE_EQ(analizador.ParseExpression(QStringLiteral("0,25e+1x")), 25)
         << "the exponent is the value 1x, 2";
-    EXPECT_EQ(analizador.strVisualizacionFinal, "0,25E+1*x");
+    EXPECT_EQ(analizador.strVisualizacionFinal, "0,25E+(1*x)");
 }
 
 TEST(Analizador, UnaConstanteCTapaAlCarbono) {
@@ -277,42 +294,6 @@ private:
     bool cero_ = false;
 };
 
-class GeneradorLineas {
-public:
-    std::string Linea() { return Expresion(0); }
-
-private:
-    int Azar(int n) { return std::uniform_int_distribution<int>(0, n - 1)(azar_); }
-    std::string Blancos() {
-        static const char* const kBlancos[] = {"", "", "", " ", "  ", "\t"};
-        return kBlancos[Azar(6)];
-    }
-    std::string Numero() {
-        std::string n = std::to_string(Azar(100));
-        if (Azar(3) == 0) n += (Azar(2) ? "." : ",") + std::to_string(Azar(100));
-        return n;
-    }
-    std::string Expresion(int hondura) {
-        if (hondura > 3 || Azar(3) == 0) return Numero();
-        std::string e = Operando(hondura);
-        for (int k = Azar(3); k >= 0; --k)
-            e += Blancos() + "+-*/"[Azar(4)] + Blancos() + Operando(hondura);
-        return e;
-    }
-    std::string Operando(int hondura) {
-        switch (Azar(4)) {
-        case 0:
-            return "(" + Blancos() + Expresion(hondura + 1) + Blancos() + ")";
-        case 1:
-            return "((" + Blancos() + Expresion(hondura + 1) + Blancos() + "))";
-        default:
-            return Expresion(hondura + 1);
-        }
-    }
-
-    std::mt19937 azar_{20240611};
-};
-
 TEST(Analizador, LineasGeneradasComoUnaEvaluacionSencilla) {
     EntornoCalculo entorno;
     clsAnalizador analizador(entorno.almacen);
@@ -330,8 +311,32 @@ TEST(Analizador, LineasGeneradasComoUnaEvaluacionSencilla) {
         }
         ASSERT_EQ(analizador.errNumber, 0) << analizador.errDescription.toStdString();
         EXPECT_DOUBLE_EQ(valor, *esperado);
+        EXPECT_EQ(analizador.ParseExpression(analizador.strVisualizacionFinal), valor) << "its display";
     }
     EXPECT_LT(divisionesPorCero, 300) << "most lines are evaluated";
+}
+
+// The calculator shows, and a log keeps, a line's display text instead of what was typed: it must mean what
+// was evaluated, to the last bit.
+TEST(Analizador, LaVisualizacionValeLoMismoQueLaLinea) {
+    EntornoCalculo entorno;
+    NombresDeLasLineas(entorno.almacen);
+    clsAnalizador analizador(entorno.almacen);
+    GeneradorLineas generador(true);
+    int evaluadas = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const std::string linea = generador.Linea();
+        SCOPED_TRACE(linea);
+        const double valor = analizador.ParseExpression(QString::fromStdString(linea));
+        if (analizador.errNumber != 0) continue;
+        ++evaluadas;
+        const QString visualizacion = analizador.strVisualizacionFinal;
+        SCOPED_TRACE(visualizacion.toStdString());
+        const double otra = analizador.ParseExpression(visualizacion);
+        ASSERT_EQ(analizador.errNumber, 0) << analizador.errDescription.toStdString();
+        ASSERT_EQ(otra, valor);
+    }
+    EXPECT_GT(evaluadas, 2000) << evaluadas << "most lines are evaluated";
 }
 
 // A line of a million characters is evaluated or refused, never a crash or a hang.

@@ -1,10 +1,12 @@
 #include "calculator/clsUniversal.h"
 #include "calculator/modArchivoTexto.h"
 #include "core/modArchivos.h"
+#include "languages/modTraduccionesInternas.h"
 #include "support/Soporte.h"
 
 #include <QFile>
 
+#include <cerrno>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -45,6 +47,26 @@ TEST(ArchivoTexto, LineasComoSeEscribieron) {
     ASSERT_TRUE(grande.resize(kTamanoMaximoArchivo + 1));
     grande.close();
     EXPECT_FALSE(LeerLineasArchivo(grande.fileName()).has_value());
+}
+
+// A failed write reads as its cause; a folder that is not there, or a folder for a file, before errno.
+TEST(ArchivoTexto, MotivoDeUnaEscrituraFallida) {
+    prueba::ProgramaTemporal programa;
+    CargarTextosEspanol();
+    const QString archivo = programa.Carpeta() + "log.kxo";
+    const struct {
+        QString ruta;
+        int error;
+        const char* motivo;
+    } casos[] = {
+        {archivo, ENOSPC, "el disco está lleno"},
+        {archivo, EACCES, "no tiene permiso"},
+        {archivo, EROFS, "el disco es de solo lectura"},
+        {programa.Carpeta() + "no-existe/log.kxo", ENOENT, "la carpeta no existe"},
+        {programa.Carpeta(), EACCES, "es una carpeta"},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(MotivoEscritura(caso.ruta, caso.error), QString::fromUtf8(caso.motivo)) << caso.motivo;
 }
 
 #if defined(__SANITIZE_ADDRESS__)

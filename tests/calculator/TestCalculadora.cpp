@@ -3,6 +3,7 @@
 #include "calculator/modErroresCalculo.h"
 #include "core/TextoNumero.h"
 #include "core/modIni.h"
+#include "support/GrabadorEstado.h"
 
 namespace corvane {
 namespace {
@@ -46,7 +47,7 @@ TEST_P(Calculadora, LineasDelRegistroTrasExitoFalloYCorreccion) {
     EXPECT_EQ(entorno.almacen.ValorConstante("ans"), 4);
 
     Evaluar("Ans*2x");
-    EXPECT_EQ(calc.Lineas().mid(2), QStringList({"ans*2*x", Resultado("40"), ""}));
+    EXPECT_EQ(calc.Lineas().mid(2), QStringList({"ans*(2*x)", Resultado("40"), ""}));
 
     Evaluar("1/0");
     Evaluar("1/0");
@@ -57,8 +58,11 @@ TEST_P(Calculadora, LineasDelRegistroTrasExitoFalloYCorreccion) {
     EXPECT_EQ(calc.intNavigateThroughItems(), 5);
     EXPECT_EQ(entorno.almacen.ValorConstante("ans"), 40) << "a failure keeps the last answer";
 
+    calc.CambiarEntrada("1/0");
+    EXPECT_EQ(calc.Lineas().mid(4), QStringList({"1/0", division})) << "the same text keeps its message";
     calc.CambiarEntrada("1/2");
-    EXPECT_EQ(calc.Lineas().mid(4), QStringList({"1/2", division}));
+    EXPECT_EQ(calc.Lineas().mid(4), QStringList({"1/2"})) << "the message was not about this text";
+    EXPECT_EQ(calc.intPosicionEscrituraListBox(), 4);
     calc.ProcesarIgual();
     EXPECT_EQ(calc.Lineas().mid(4), QStringList({"1/2", Resultado("0" + sep + "5"), ""}));
 
@@ -161,8 +165,10 @@ TEST(UnidadAngular, SeNormalizaYSeGuarda) {
     EntornoCalculo entorno;
     clsCalculadora calc(entorno.almacen);
     const QString opciones = entorno.programa.Opciones();
+    prueba::GrabadorEstado grabador;
     EXPECT_EQ(calc.CambiarUnidadAngular("DEG"), "deg");
     EXPECT_EQ(LeerIni(opciones, "CALCULADORA", "Grados", ""), "deg");
+    EXPECT_EQ(grabador.senales, QStringList{"angulo:deg"}) << "the program's unit, as written";
     calc.CambiarEntrada("sin(90)");
     calc.ProcesarIgual();
     EXPECT_TRUE(calc.Lineas()[1].endsWith("= 1"));

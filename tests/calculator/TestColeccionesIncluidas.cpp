@@ -1,6 +1,7 @@
 #include "PruebaCalculo.h"
 #include "calculator/clsAnalizador.h"
 #include "core/modIni.h"
+#include "core/modTablas.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +15,7 @@ namespace {
 
 using namespace prueba;
 
-const char* const kColecciones[] = {"CODATA2018.kxc", "Conversions.kxc", "MolarMasses.kxc"};
+const char* const kColecciones[] = {"CODATA2018.kxc", "CODATA2022.kxc", "Conversions.kxc", "MolarMasses.kxc"};
 
 QString Origen(const QString& nombre) {
     return RutaFixture(QStringLiteral("../../data/Collections.Colecciones/") + nombre);
@@ -64,10 +65,16 @@ INSTANTIATE_TEST_SUITE_P(Archivos, ColeccionIncluida,
                                     (*std::get<1>(info.param) == '.' ? "_punto" : "_coma");
                          });
 
-// The values obey the relations that tie them together, which a mistyped digit breaks.
-TEST(ColeccionesIncluidas, ConstantesCoherentes) {
+class CodataIncluida : public testing::TestWithParam<const char*> {};
+
+// The values obey the relations that tie them together, which a mistyped digit breaks, and the header says
+// which release they are.
+TEST_P(CodataIncluida, ConstantesCoherentes) {
     EntornoCalculo entorno;
-    const QHash<QString, double> v = Cargar(entorno, "CODATA2018.kxc");
+    const QString archivo = QString::fromLatin1(GetParam());
+    const QString cabecera = QString::fromLatin1(LeerArchivo(Origen(archivo))).section("\r\n", 0, 0);
+    EXPECT_TRUE(cabecera.contains("CODATA " + archivo.mid(6, 4))) << cabecera.toStdString();
+    const QHash<QString, double> v = Cargar(entorno, archivo);
     const auto c = [&](const char* nombre) {
         EXPECT_TRUE(v.contains(nombre)) << nombre;
         return v.value(nombre);
@@ -126,15 +133,19 @@ TEST(ColeccionesIncluidas, ConstantesCoherentes) {
     EXPECT_NEAR(f.value("1 atm in psi") * f.value("1 psi in Pa"), 101325, 1e-6);
 }
 
+INSTANTIATE_TEST_SUITE_P(Archivos, CodataIncluida, testing::Values("CODATA2018.kxc", "CODATA2022.kxc"),
+                         [](const auto& info) { return std::string(info.param).substr(0, 10); });
+
 // Each molar mass agrees with what the calculator makes of the formula in its name (hydrates written
-// "CuSO4.5H2O"), to within the difference of the two sets of atomic weights.
+// "CuSO4.5H2O"): with the classic table to within the difference of the two sets of atomic weights, with
+// the current one ten times closer, as far as the collection's five-figure weights allow.
 TEST(ColeccionesIncluidas, MasasMolaresComoLasFormulas) {
     EntornoCalculo entorno;
     const QHash<QString, double> masas = Cargar(entorno, "MolarMasses.kxc");
     ASSERT_FALSE(masas.isEmpty());
     clsAnalizador analizador(entorno.almacen);
-    for (auto it = masas.cbegin(); it != masas.cend(); ++it) {
-        const QString formula = it.key().section(", ", -1).section(" (g/mol)", 0, 0);
+    const auto calcular = [&](const QString& nombre) {
+        const QString formula = nombre.section(", ", -1).section(" (g/mol)", 0, 0);
         QStringList sumandos;
         for (const QString& parte : formula.split('.')) {
             qsizetype digitos = 0;
@@ -144,8 +155,14 @@ TEST(ColeccionesIncluidas, MasasMolaresComoLasFormulas) {
         }
         const double calculada = analizador.ParseExpression(sumandos.join('+'));
         EXPECT_EQ(analizador.errNumber, 0) << formula.toStdString();
-        EXPECT_NEAR(it.value() / calculada, 1, 5e-4) << it.key().toStdString();
-    }
+        return calculada;
+    };
+    for (auto it = masas.cbegin(); it != masas.cend(); ++it)
+        EXPECT_NEAR(it.value() / calcular(it.key()), 1, 5e-4) << it.key().toStdString();
+    CambiarTabla(Tabla::Actual);
+    for (auto it = masas.cbegin(); it != masas.cend(); ++it)
+        EXPECT_NEAR(it.value() / calcular(it.key()), 1, 5e-5) << it.key().toStdString();
+    CambiarTabla(Tabla::Clasica);
 }
 
 } // namespace

@@ -1,11 +1,16 @@
 #include "PruebaVentanaCalculadora.h"
 
+#include "calculator/modErroresCalculo.h"
+#include "core/EstadoPrograma.h"
 #include "core/TextoNumero.h"
 #include "framework/modGanchos.h"
 #include "support/GrabadorEnlaces.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QSignalSpy>
+#include <QToolTip>
 
 namespace corvane {
 namespace {
@@ -26,6 +31,7 @@ TEST_F(Calculadora, RegistroConExitoFalloYCorreccion) {
     EXPECT_EQ(Registro(), QStringList({"2+2", Resultado("4"), "1/0", mensaje}));
     EXPECT_EQ(Entrada()->text(), "1/0") << "kept for correction";
     QTest::keyClick(Entrada(), Qt::Key_Backspace);
+    EXPECT_EQ(Registro(), QStringList({"2+2", Resultado("4"), "1/"})) << "no message under another text";
     Escribir("(2-2)");
     EXPECT_EQ(Registro()[2], "1/(2-2)") << "the writing line follows the input";
     Intro();
@@ -143,6 +149,10 @@ TEST_F(Calculadora, LasUnidadesAngularesSeMarcanYSeGuardan) {
     EXPECT_EQ(Registro()[3], Resultado(TextoNumero(std::sin(90.0)).replace(',', '.').toLatin1().constData()));
     QTest::mouseClick(calculadora->Etiqueta("gra"), Qt::LeftButton);
     EXPECT_EQ(Opcion("Grados"), "gra");
+
+    Estado().FijarUnidadAngular("deg"); // the program's unit, set elsewhere
+    EXPECT_TRUE(calculadora->Etiqueta("deg")->font().bold());
+    EXPECT_FALSE(calculadora->Etiqueta("gra")->font().bold());
 }
 
 // The editor and the picker go with a minimised calculator and come back with it; one that was closed
@@ -248,6 +258,60 @@ TEST_F(Calculadora, EnPrimerPlano) {
     EXPECT_TRUE(elementos->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(calculadora->isVisible());
     EXPECT_EQ(calculadora->pos(), lugar);
+}
+
+// Windows opened from a calculator kept on top come up above it, not underneath; each goes back among the
+// others once hidden, or once the user is back at the calculator. Without "En primer plano" they are left as
+// they are.
+TEST_F(Calculadora, LoQueAbreSaleEncima) {
+    QWidget acerca;
+    QWidget avanzado;
+    Ventanas().frmAcercaDe = &acerca;
+    Ventanas().frmAvanzado = &avanzado;
+    EstablecerVerDatosAvanzados([](int) {});
+    const auto encima = [](const QWidget& w) { return w.windowFlags().testFlag(Qt::WindowStaysOnTopHint); };
+    const auto menu = [&](const char* entrada) { calculadora->findChild<QAction*>(entrada)->trigger(); };
+
+    menu("mnuAyudaAcercaDe");
+    EXPECT_TRUE(acerca.isVisible());
+    EXPECT_TRUE(encima(acerca));
+    acerca.hide();
+    EXPECT_FALSE(encima(acerca));
+
+    menu("mnuHerramientasAvanzados");
+    EXPECT_TRUE(encima(avanzado));
+    ASSERT_TRUE(Esperar([&] { return avanzado.isActiveWindow(); }));
+    calculadora->Enfocar();
+    EXPECT_TRUE(Esperar([&] { return !encima(avanzado); })) << "the user is back at the calculator";
+    EXPECT_TRUE(avanzado.isVisible());
+
+    calculadora->mnuVerPrimerPlano()->trigger();
+    menu("mnuAyudaAcercaDe");
+    EXPECT_TRUE(acerca.isVisible());
+    EXPECT_FALSE(encima(acerca));
+
+    EstablecerVerDatosAvanzados({});
+    Ventanas().frmAvanzado = nullptr;
+    Ventanas().frmAcercaDe = nullptr;
+}
+
+// A message wider than the log reads whole under the pointer; a line that fits gives no tip.
+TEST_F(Calculadora, UnMensajeLargoSeLeeEntero) {
+    Evaluar("2+2");
+    Evaluar("(-8)^0.5");
+    const QString mensaje = MensajeError(ErrorPotencia);
+    ASSERT_EQ(Registro()[3].trimmed(), mensaje);
+    QListView* lista = calculadora->lstOperaciones();
+    prueba::ProcesarEventos();
+    ASSERT_GT(lista->fontMetrics().horizontalAdvance(mensaje), lista->viewport()->width()) << "cut off";
+    const auto tip = [&](int fila) {
+        const QPoint centro = lista->visualRect(lista->model()->index(fila, 0)).center();
+        QHelpEvent pregunta(QEvent::ToolTip, centro, lista->viewport()->mapToGlobal(centro));
+        QApplication::sendEvent(lista->viewport(), &pregunta);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tip(1), "");
+    EXPECT_TRUE(tip(3).contains(mensaje.toHtmlEscaped())) << tip(3).toStdString();
 }
 
 // A value that is not a setting's counts as its default, and the settings after it are still applied.

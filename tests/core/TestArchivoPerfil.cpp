@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringEncoder>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -118,6 +119,22 @@ TEST_F(PerfilPrueba, Windows1252SeConserva) {
     EXPECT_EQ(LeerIni(f, "LANGUAGE", "Nombre", ""), QString::fromUtf8("Español\u0081"));
     ASSERT_TRUE(EscribirIni(f, "LANGUAGE", "Autor", QString::fromUtf8("José €")));
     EXPECT_EQ(prueba::LeerArchivo(f), QByteArray("[LANGUAGE]\nNombre=Espa\xF1ol\x81\nAutor=Jos\xE9 \x80\n"));
+}
+
+// A file saved as UTF-16 (either byte order, with its mark) reads as its text and stays UTF-16 when a key is
+// written; what is not written keeps its text.
+TEST_F(PerfilPrueba, Utf16SeLeeYSeConserva) {
+    const QString texto = QString::fromUtf8("[LANGUAGE]\r\n1=Español €\r\n[STRINGS]\r\n26=Volver\r\n");
+    for (const auto codificacion : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+        QStringEncoder codificar(codificacion, QStringEncoder::Flag::WriteBom);
+        const QString f = Crear(codificar(texto));
+        EXPECT_EQ(LeerIni(f, "LANGUAGE", "1", ""), QString::fromUtf8("Español €"));
+        EXPECT_EQ(LeerIni(f, "strings", "26", ""), "Volver");
+        ASSERT_TRUE(EscribirIni(f, "STRINGS", "27", QString::fromUtf8("Añadir")));
+        QStringEncoder otraVez(codificacion, QStringEncoder::Flag::WriteBom);
+        EXPECT_EQ(prueba::LeerArchivo(f), QByteArray(otraVez(texto + QString::fromUtf8("27=Añadir\r\n"))));
+        EXPECT_EQ(LeerIni(f, "STRINGS", "27", ""), QString::fromUtf8("Añadir"));
+    }
 }
 
 TEST_F(PerfilPrueba, EntradasMalasDanLosValoresPorDefecto) {

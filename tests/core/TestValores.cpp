@@ -28,11 +28,11 @@ TEST_P(ValoresPrueba, ElProgramaArrancaA29GradosCelsius) {
     for (const auto& e : estados)
         EXPECT_EQ(EstadoDe(TablaElementos[e.numero]), e.estado) << e.numero;
 
-    const AspectoTermometro aspecto = AspectoActual();
+    const AspectoTermometro aspecto = AspectoDe(UnidadActual);
     EXPECT_EQ(aspecto.unidad, UnidadCelsius);
     EXPECT_EQ(aspecto.escala, (std::array<QString, 4>{"6000", "4000", "2000", "0"}));
-    EXPECT_EQ(AplicarTextoTemperatura("7000"), "6000");
-    EXPECT_EQ(AplicarTextoTemperatura("-300"), "-273");
+    EXPECT_EQ(AplicarTextoTemperatura("7000").reemplazo, "6000");
+    EXPECT_EQ(AplicarTextoTemperatura("-300").reemplazo, "-273");
     // A typed 29 fills (29 + 273) / 6273 of the bore.
     EXPECT_NEAR(DibujarTermometro("29", 3135, 0).alto, 302.0 / 6273 * 3135, 1e-9);
 }
@@ -79,7 +79,9 @@ TEST_P(ValoresPrueba, ReglaDeVisualizacion) {
 
     UnidadActual = UnidadKelvin;
     TablaElementos[1].Ebullicion = "20";
-    EXPECT_EQ(TextoPropiedad(TablaElementos[1], Propiedad::Ebullicion), "20  K");
+    EXPECT_EQ(TextoPropiedad(TablaElementos[1], Propiedad::Ebullicion), "20 K")
+        << "one blank before K on screen";
+    EXPECT_EQ(UnidadActual, "  K") << "three characters where it is stored";
 }
 
 INSTANTIATE_TEST_SUITE_P(Separadores, ValoresPrueba, testing::ValuesIn(prueba::kSeparadores),

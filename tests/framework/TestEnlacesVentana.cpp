@@ -14,28 +14,32 @@ protected:
     QList<QUrl>& abiertas = grabador.abiertas;
 };
 
-// Addresses come from language files: only web and mail links reach the system.
+// Addresses come from language files: only web and mail links reach the system, and a plain host name
+// as https.
 TEST_F(Enlaces, SoloWebYCorreoSeAbren) {
     struct Caso {
         const char* direccion;
-        bool abre;
+        const char* abre; // empty: nothing handed over
     };
     const Caso casos[] = {
-        {"https://example.org/a?b=c", true},
-        {"http://example.org", true},
-        {"mailto:someone@example.org?subject=Hi", true},
-        {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},
-        {"ftp://example.org", false},
-        {"/usr/bin/xterm", false},
-        {"https://", false},
-        {"https://example.org/\nrm", false},
-        {"", false},
+        {"https://example.org/a?b=c", "https://example.org/a?b=c"},
+        {"http://example.org", "http://example.org"},
+        {"mailto:someone@example.org?subject=Hi", "mailto:someone@example.org?subject=Hi"},
+        {"www.example.org", "https://www.example.org"},
+        {"file:///etc/passwd", ""},
+        {"javascript:alert(1)", ""},
+        {"ftp://example.org", ""},
+        {"/usr/bin/xterm", ""},
+        {"https://", ""},
+        {"https://example.org/\nrm", ""},
+        {"", ""},
     };
     for (const Caso& c : casos) {
         abiertas.clear();
-        EXPECT_EQ(AbrirWeb(c.direccion), c.abre) << c.direccion;
-        EXPECT_EQ(abiertas.size(), c.abre ? 1 : 0) << c.direccion;
+        const bool abre = *c.abre != 0;
+        EXPECT_EQ(AbrirWeb(c.direccion), abre) << c.direccion;
+        ASSERT_EQ(abiertas.size(), abre ? 1 : 0) << c.direccion;
+        if (abre) EXPECT_EQ(abiertas.front().toString(), c.abre);
     }
 }
 

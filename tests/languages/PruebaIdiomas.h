@@ -12,13 +12,7 @@ namespace corvane::prueba {
 // A temporary program folder with an English-speaking system, "Cargar al inicio" ticked and no window side.
 class PruebaIdiomas : public testing::Test {
 protected:
-    void SetUp() override {
-        SustituirIdiomaSistema(QStringLiteral("en_US"));
-        CargandoIdioma = false;
-        IdiomaActual.clear();
-        ElegirCargarAlInicio();
-    }
-    void TearDown() override { SustituirIdiomaSistema(std::nullopt); }
+    void SetUp() override { SustituirIdiomaSistema(QStringLiteral("en_US")); }
 
     // Copies a fixture into the language folder; returns its full path there.
     static QString Instalar(const QString& fixture) {

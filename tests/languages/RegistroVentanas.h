@@ -1,18 +1,24 @@
 #pragma once
 
+#include "core/EstadoPrograma.h"
+#include "languages/ProgresoIdioma.h"
 #include "languages/TablaTextos.h"
-#include "languages/VentanasIdioma.h"
 
+#include <QObject>
 #include <QStringList>
 
 namespace corvane::prueba {
 
-// A window side that writes down what the language switch asks of it, with the splash at `porcentaje`.
-// The texts step records text 26 as the windows would read it at that moment.
-class RegistroVentanas : public VentanasIdioma {
+// Writes down what a language switch shows of itself, with the splash at `porcentaje`, and when it carries
+// the language into the windows: "textos:" and text 26 as the windows read it at that moment.
+class RegistroVentanas : public ProgresoIdioma {
 public:
-    explicit RegistroVentanas(int porcentaje) : porcentaje_(porcentaje) { EstablecerVentanasIdioma(this); }
-    ~RegistroVentanas() override { EstablecerVentanasIdioma(nullptr); }
+    explicit RegistroVentanas(int porcentaje) : porcentaje_(porcentaje) {
+        EstablecerProgresoIdioma(this);
+        QObject::connect(&Estado(), &EstadoPrograma::IdiomaCambiado, &contexto_,
+                         [this] { pasos << QStringLiteral("textos:") + Texto(26); });
+    }
+    ~RegistroVentanas() override { EstablecerProgresoIdioma(nullptr); }
 
     QStringList pasos;
 
@@ -22,18 +28,14 @@ public:
         pasos << QString::number(porcentaje);
     }
     void OcultarSplash() override { pasos << QStringLiteral("ocultar"); }
-    void AplicarTextos() override { pasos << QStringLiteral("textos:") + Texto(26); }
-    void AplicarCreditos() override { pasos << QStringLiteral("creditos"); }
-    void BorrarEnlacesInternet() override { pasos << QStringLiteral("borrar"); }
-    void AgregarEnlaceInternet(int indice, const QString& titulo, const QString&) override {
-        pasos << QStringLiteral("enlace%1:%2").arg(indice).arg(titulo);
-    }
-    void PonerSugerencias(const QString& titulo, const QString&) override {
-        pasos << QStringLiteral("sugerencias:") + titulo;
+    void IdiomaRechazado(const QString& ruta, bool alArrancar) override {
+        pasos << QStringLiteral("rechazado:") + ruta.section(QLatin1Char('/'), -1) +
+                     (alArrancar ? QStringLiteral(":arranque") : QString());
     }
 
 private:
     int porcentaje_;
+    QObject contexto_;
 };
 
 } // namespace corvane::prueba

@@ -1,5 +1,7 @@
 #include "PruebaIdiomas.h"
+#include "RegistroVentanas.h"
 #include "core/TablaElementos.h"
+#include "core/modIni.h"
 #include "languages/DatosAutor.h"
 #include "languages/EnlacesInternet.h"
 #include "languages/TablaTextos.h"
@@ -75,6 +77,7 @@ TEST_F(ArchivoIdioma, ValoresLargosSeCortan) {
 struct ArchivoMalo {
     const char* nombre;
     QByteArray (*contenido)();
+    bool aceptado; // false: refused, the Spanish texts stay
     friend void PrintTo(const ArchivoMalo& c, std::ostream* os) { *os << c.nombre; }
 };
 
@@ -110,10 +113,10 @@ QByteArray DiezMegas() {
 }
 
 const ArchivoMalo kMalos[] = {
-    {"vacio", [] { return QByteArray(); }},
-    {"binario", &Binario},
-    {"valores_de_100000", &ValoresEnormes},
-    {"diez_megas", &DiezMegas},
+    {"vacio", [] { return QByteArray(); }, false},
+    {"binario", &Binario, false},
+    {"valores_de_100000", &ValoresEnormes, true},
+    {"diez_megas", &DiezMegas, true},
 };
 
 class ArchivoIdiomaMalo : public prueba::PruebaIdiomas, public testing::WithParamInterface<ArchivoMalo> {};
@@ -122,7 +125,8 @@ TEST_P(ArchivoIdiomaMalo, CargaSinFallar) {
     CargarTextosEspanol();
     const QString ruta = Escribir(QString::fromLatin1(GetParam().nombre) + ".ini", GetParam().contenido());
     CambiarIdioma(ruta);
-    EXPECT_EQ(IdiomaActual, QString::fromLatin1(GetParam().nombre) + ".ini");
+    EXPECT_EQ(IdiomaActual, GetParam().aceptado ? QString::fromLatin1(GetParam().nombre) + ".ini"
+                                                : QString::fromUtf8("Español"));
     for (int i = 1; i <= NumeroTextos; ++i)
         EXPECT_LE(Texto(i).size(), 254) << i;
     for (int i = 1; i <= 5; ++i)
@@ -137,13 +141,65 @@ TEST_P(ArchivoIdiomaMalo, CargaSinFallar) {
 INSTANTIATE_TEST_SUITE_P(Malos, ArchivoIdiomaMalo, testing::ValuesIn(kMalos),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST_F(ArchivoIdioma, ArchivoVacioDejaTextosVaciosYElMenuMinimo) {
+// A file in which no text of the language format can be found would blank every text: it is refused, and
+// the language stays (at start-up, with none loaded yet, the built-in one of the system's language comes).
+// One value of any section the program reads is enough for a file to count.
+TEST_F(ArchivoIdioma, UnArchivoSinTextosDeIdiomaSeRechaza) {
+    QByteArray utf16SinMarca;
+    for (const char c : QByteArray("[STRINGS]\n26=Back\n"))
+        utf16SinMarca += QByteArray(1, c) + '\0';
+    const struct {
+        const char* nombre;
+        QByteArray contenido;
+        bool aceptado;
+    } casos[] = {
+        {"vacio", QByteArray(), false},
+        {"binario", QByteArray::fromHex("00ff13a7e2c89d0041005b00") + QByteArray(3000, '\x8f'), false},
+        {"utf16_sin_marca", utf16SinMarca, false},
+        {"otro_ini", "[GENERAL]\nIdioma=x\n[STRINGS]\n0=cero\n176=fuera\n07=con cero\n26=\n", false},
+        {"solo_internet", "[INTERNET]\nitem1=Acabose\n", true},
+        {"solo_una_unidad", "[UNITS]\n2=Pauling\n", true},
+        {"clave_en_mayusculas", "[strings]\n 175 = x\n", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString ruta = Escribir(QString::fromLatin1(c.nombre) + ".ini", c.contenido);
+        EXPECT_EQ(EsArchivoIdioma(ruta), c.aceptado);
+        if (c.aceptado) continue;
+        CargarTextosIngles();
+        EscribirIni(ArchivoOpciones, "GENERAL", "Idioma", "antes.ini");
+        prueba::RegistroVentanas ventanas(20);
+        CambiarIdioma(ruta);
+        EXPECT_EQ(ventanas.pasos, QStringList{"rechazado:" + QString::fromLatin1(c.nombre) + ".ini"});
+        EXPECT_EQ(IdiomaActual, "English");
+        EXPECT_EQ(Texto(26), "Back");
+        EXPECT_EQ(TablaElementos[26].Nombre, "Iron");
+        EXPECT_EQ(IdiomaGuardado(), "antes.ini") << "nothing stored";
+    }
+
+    SustituirIdiomaSistema(QStringLiteral("es_ES"));
+    IdiomaActual.clear();
+    prueba::RegistroVentanas arranque(60);
+    CambiarIdioma(CarpetaIdiomas + "vacio.ini");
+    EXPECT_EQ(arranque.pasos.last(), "rechazado:vacio.ini:arranque");
+    EXPECT_TRUE(arranque.pasos.contains("textos:Volver")) << arranque.pasos.join(" ").toStdString();
+    EXPECT_EQ(IdiomaActual, QString::fromUtf8("Español"));
+}
+
+// The message names the file and says what happens instead, in the language of the interface.
+TEST_F(ArchivoIdioma, ElAvisoNombraElArchivo) {
+    const QString ruta = CarpetaIdiomas + "KXMalo.ini";
     CargarTextosIngles();
-    CambiarIdioma(Escribir(QStringLiteral("vacio.ini"), QByteArray()));
-    EXPECT_EQ(Texto(26), "");
-    EXPECT_EQ(TablaElementos[26].Nombre, "");
-    EXPECT_EQ(EnlacesInternet, (QList<EnlaceInternet>{{"...", ""}}));
-    EXPECT_EQ(TituloSugerencias, NombreFabricante);
+    EXPECT_EQ(AvisoIdiomaRechazado(ruta, false),
+              QString::fromUtf8("“%1” is not a language file: no language text can be found in it. "
+                                "The language has not changed.")
+                  .arg(ruta));
+    CargarTextosEspanol();
+    EXPECT_EQ(
+        AvisoIdiomaRechazado(ruta, true),
+        QString::fromUtf8("«%1» no es un archivo de idioma: no se encuentra en él ningún texto de idioma. "
+                          "Corvane usa sus propios textos en español.")
+            .arg(ruta));
 }
 
 } // namespace

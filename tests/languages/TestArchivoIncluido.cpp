@@ -4,6 +4,7 @@
 #include "languages/EnlacesInternet.h"
 #include "languages/TablaTextos.h"
 #include "languages/modTraduccionesInternas.h"
+#include "support/TablaActualPrueba.h"
 
 #include <QFile>
 
@@ -52,6 +53,11 @@ TEST_F(ArchivoIncluido, InglesIgualAlInterno) {
     EXPECT_EQ(archivo.enlaces, interno.enlaces);
     EXPECT_EQ(archivo.sugerencias, interno.sugerencias);
     EXPECT_EQ(ListarIdiomas().value(0).nombre, "KXEnglish");
+
+    prueba::ConTablaActual actual;
+    const QStringList actualesArchivo = Tablas::Actuales().elementos;
+    CargarTextosIngles();
+    EXPECT_EQ(actualesArchivo, Tablas::Actuales().elementos) << "the current table's names too";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "PruebaIdiomas.h"
 #include "RegistroVentanas.h"
 #include "core/modIni.h"
+#include "languages/EnlacesInternet.h"
 #include "languages/TablaTextos.h"
 #include "languages/modTraduccionesInternas.h"
 
@@ -11,41 +12,20 @@ namespace {
 
 using CambiarIdiomaPrueba = prueba::PruebaIdiomas;
 
-QStringList SinEnlaces(const QStringList& pasos) {
-    QStringList resto;
-    for (const QString& p : pasos)
-        if (!p.startsWith("enlace")) resto << p;
-    return resto;
-}
-
 // The splash at 60 (start-up) or 20 (menu and flags, after MarcarBandera); the switch's steps in order.
 struct Camino {
     const char* nombre;
     int inicio;
     bool archivo;
-    QStringList pasos; // without the single Internet entries
+    QStringList pasos;
     friend void PrintTo(const Camino& c, std::ostream* os) { *os << c.nombre; }
 };
 
 const Camino kCaminos[] = {
-    {"arranque_archivo",
-     60,
-     true,
-     {"borrar", "sugerencias:Suxestións", "65", "textos:Volver atrás", "70", "creditos"}},
-    {"arranque_interno",
-     60,
-     false,
-     {"borrar", "sugerencias:Suggestions", "65", "textos:Back", "70", "creditos"}},
-    {"menu_archivo",
-     20,
-     true,
-     {"35", "borrar", "sugerencias:Suxestións", "50", "75", "textos:Volver atrás", "85", "creditos", "100",
-      "ocultar"}},
-    {"menu_interno",
-     20,
-     false,
-     {"borrar", "sugerencias:Suggestions", "35", "50", "75", "textos:Back", "85", "creditos", "100",
-      "ocultar"}},
+    {"arranque_archivo", 60, true, {"65", "textos:Volver atrás", "70"}},
+    {"arranque_interno", 60, false, {"65", "textos:Back", "70"}},
+    {"menu_archivo", 20, true, {"35", "50", "75", "textos:Volver atrás", "85", "100", "ocultar"}},
+    {"menu_interno", 20, false, {"35", "50", "75", "textos:Back", "85", "100", "ocultar"}},
 };
 
 class CaminoCambio : public prueba::PruebaIdiomas, public testing::WithParamInterface<Camino> {};
@@ -54,8 +34,8 @@ TEST_P(CaminoCambio, PasosYPorcentajesEnOrden) {
     const QString ruta = Instalar(QStringLiteral("a.b.ini"));
     prueba::RegistroVentanas ventanas(GetParam().inicio);
     CambiarIdioma(GetParam().archivo ? ruta : CarpetaIdiomas + QStringLiteral("no-esta.ini"));
-    EXPECT_EQ(SinEnlaces(ventanas.pasos), GetParam().pasos);
-    EXPECT_EQ(ventanas.pasos.count(QStringLiteral("enlace0:...")), GetParam().archivo ? 1 : 0);
+    EXPECT_EQ(ventanas.pasos, GetParam().pasos);
+    EXPECT_EQ(TituloSugerencias, GetParam().archivo ? "Suxestións" : "Suggestions");
 }
 
 INSTANTIATE_TEST_SUITE_P(Caminos, CaminoCambio, testing::ValuesIn(kCaminos),
@@ -145,6 +125,37 @@ TEST_F(CambiarIdiomaPrueba, CargarAlInicioGuardaElIdioma) {
     EXPECT_EQ(IdiomaGuardado(), "English");
     CambiarIdioma(ruta);
     EXPECT_EQ(IdiomaGuardado(), "a.b.ini");
+}
+
+// A built-in language chosen by its name switches as a file does (the splash's steps of a menu switch) and,
+// while "Cargar al inicio" is ticked, is stored by its name: the next start loads it whatever the system's
+// language.
+TEST_F(CambiarIdiomaPrueba, ElIdiomaInternoElegidoVuelveAlArrancar) {
+    {
+        prueba::RegistroVentanas ventanas(20);
+        CambiarIdiomaInterno(IdiomaEspanol);
+        EXPECT_EQ(ventanas.pasos, (QStringList{"35", "50", "75", "textos:Volver", "85", "100", "ocultar"}));
+    }
+    EXPECT_EQ(IdiomaActual, QString::fromUtf8("Español"));
+    EXPECT_EQ(IdiomaGuardado(), QString::fromUtf8("Español"));
+
+    CargarTextosIngles();
+    IdiomaActual.clear();
+    CargarIdiomaInicial();
+    EXPECT_EQ(IdiomaActual, QString::fromUtf8("Español")) << "the system speaks English";
+    EXPECT_EQ(Texto(26), "Volver");
+
+    CambiarIdioma(Instalar(QStringLiteral("a.b.ini")));
+    IdiomaActual.clear();
+    CargarIdiomaInicial();
+    EXPECT_EQ(IdiomaActual, "a.b.ini");
+
+    ElegirNoCargarAlInicio();
+    CambiarIdiomaInterno(IdiomaIngles);
+    EXPECT_EQ(IdiomaGuardado(), "");
+    IdiomaActual.clear();
+    CargarIdiomaInicial();
+    EXPECT_EQ(IdiomaActual, "English");
 }
 
 TEST_F(CambiarIdiomaPrueba, ElCreditoDelAutorNoSeMuestra) {

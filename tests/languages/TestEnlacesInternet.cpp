@@ -30,6 +30,31 @@ TEST(EnlacesInternet, SoloSeAbrenWebYCorreo) {
         EXPECT_EQ(EsDireccionAbrible(QString::fromUtf8(c.texto)), c.abrible) << c.texto;
 }
 
+// Language files often leave out the scheme: a plain host name opens as https; nothing else gains one.
+TEST(EnlacesInternet, UnNombreDeHostSeAbreComoHttps) {
+    const struct {
+        const char* texto;
+        const char* abre; // empty: refused
+    } casos[] = {
+        {"www.example.org", "https://www.example.org"},
+        {"example.org/tabla?x=1#y", "https://example.org/tabla?x=1#y"},
+        {"example.org:8080/a", "https://example.org:8080/a"},
+        {"bücher.example", "https://bücher.example"},
+        {"http://example.org", "http://example.org"},
+        {"localhost", ""},
+        {"javascript:alert(1)", ""},
+        {"ftp://example.org", ""},
+        {"file:///etc/passwd", ""},
+        {"/usr/bin/xterm", ""},
+        {"-x.example.org", ""},
+        {"www.example.org /a", ""},
+        {"www.example.org/\x01", ""},
+        {"www.example.org/\nrm", ""},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(DireccionAbrible(QString::fromUtf8(c.texto)), QString::fromUtf8(c.abre)) << c.texto;
+}
+
 TEST(EnlacesInternet, AccionDeCadaEntrada) {
     const struct {
         const char* titulo;
@@ -37,6 +62,7 @@ TEST(EnlacesInternet, AccionDeCadaEntrada) {
         AccionEnlace accion;
     } casos[] = {
         {"Web", "https://www.example.org/", AccionEnlace::Abrir},
+        {"Sin esquema", "www.example.org", AccionEnlace::Abrir},
         {"Buzón", "alguien@example.org", AccionEnlace::Correo},
         {"Enlace de correo", "mailto:alguien@example.org", AccionEnlace::Abrir},
         {"...", "https://www.example.org/", AccionEnlace::Ninguna},

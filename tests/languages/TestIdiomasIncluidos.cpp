@@ -5,6 +5,7 @@
 #include "languages/EnlacesInternet.h"
 #include "languages/TablaTextos.h"
 #include "languages/modTraduccionesInternas.h"
+#include "support/TablaActualPrueba.h"
 
 #include <QFile>
 #include <QSet>
@@ -17,13 +18,16 @@ struct Idioma {
     const char* nombre;  // LANGUAGE 1
     const char* hierro;  // element 26
     const char* volver;  // text 26, the Back buttons
+    const char* teneso;  // element 117 of the current table
     friend void PrintTo(const Idioma& i, std::ostream* os) { *os << i.archivo; }
 };
 
 const Idioma kIdiomas[] = {
-    {"KXFrancais", "Français", "Fer", "Retour"},     {"KXDeutsch", "Deutsch", "Eisen", "Zurück"},
-    {"KXItaliano", "Italiano", "Ferro", "Indietro"}, {"KXPortugues", "Português", "Ferro", "Voltar"},
-    {"KXCatala", "Català", "Ferro", "Torna"},
+    {"KXFrancais", "Français", "Fer", "Retour", "Tennesse"},
+    {"KXDeutsch", "Deutsch", "Eisen", "Zurück", "Tenness"},
+    {"KXItaliano", "Italiano", "Ferro", "Indietro", "Tennesso"},
+    {"KXPortugues", "Português", "Ferro", "Voltar", "Tennessine"}, // left to the built-in English
+    {"KXCatala", "Català", "Ferro", "Torna", "Tennes"},
 };
 
 QString Incluido(const QString& nombre) {
@@ -75,6 +79,14 @@ TEST_P(IdiomaIncluido, CargaCompleta) {
         nombres.insert(TablaElementos[z].Nombre);
     }
     EXPECT_EQ(nombres.size(), NumeroElementos) << "two elements with one name";
+    {
+        prueba::ConTablaActual actual;
+        EXPECT_EQ(TablaElementos[117].Nombre, QString::fromUtf8(idioma.teneso));
+        nombres.clear();
+        for (int z = 1; z <= NumeroElementos; ++z)
+            nombres.insert(TablaElementos[z].Nombre);
+        EXPECT_EQ(nombres.size(), MaximoElementos) << "two elements of the current table with one name";
+    }
     for (int i = 1; i <= 5; ++i) {
         EXPECT_FALSE(CabeceraIdioma[i].isEmpty()) << "LANGUAGE " << i;
         EXPECT_LT(CabeceraIdioma[i].size(), LongitudCabecera - 1) << "LANGUAGE " << i;

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QStringEncoder>
 
 #include <vector>
 
@@ -151,6 +152,106 @@ TEST_F(IdiomasVentana, BanderasYEntradasCambianDeIdioma) {
     Entradas(ventana->MenuIdiomas(), "mnuIdiomasLista").at(2)->trigger();
     EXPECT_EQ(Rotulo97(), "Uno:");
     EXPECT_FALSE(ventana->Marcador()->isVisible());
+}
+
+QByteArray Idioma(const char* nombre, const char* texto97) {
+    return QByteArray("[LANGUAGE]\n1=") + nombre + "\n[STRINGS]\n97=" + texto97 + "\n";
+}
+
+QStringList Titulos(const QList<QAction*>& entradas) {
+    QStringList titulos;
+    for (QAction* a : entradas)
+        if (a->isVisible() && !a->isSeparator()) titulos << a->text();
+    return titulos;
+}
+
+// The menu lists the built-in languages by their own names before the files, names each file by the
+// language it says it holds (with its file's name when that is taken), and ticks the current language; the
+// built-in ones are reached from any language, and chosen with "Cargar al inicio" they are stored as such.
+TEST_F(IdiomasVentana, ElMenuListaLosIdiomasInternosYMarcaElActual) {
+    prueba::EscribirArchivo(CarpetaIdiomas + "KXDeutsch.ini", Idioma("Deutsch", "Zeigen:"));
+    prueba::EscribirArchivo(CarpetaIdiomas + "KXDeutsch.gif", kGif);
+    prueba::EscribirArchivo(CarpetaIdiomas + "KXEnglish.ini", Idioma("English", "Show (file):"));
+    prueba::EscribirArchivo(CarpetaIdiomas + "KXSin.ini", "[STRINGS]\n97=Sin:\n");
+    prueba::EscribirArchivo(CarpetaIdiomas + "KXY.ini", Idioma("Uno & otro", "Y:"));
+    MostrarIdiomas();
+
+    QMenu* menu = ventana->MenuIdiomas();
+    const QList<QAction*> internos = Entradas(menu, "mnuIdiomasInterno");
+    const QList<QAction*> archivos = Entradas(menu, "mnuIdiomasLista");
+    EXPECT_EQ(Titulos(internos), (QStringList{"Español", "English"}));
+    EXPECT_EQ(Titulos(archivos), (QStringList{"Deutsch", "English (KXEnglish.ini)", "KXSin", "Uno && otro"}));
+    EXPECT_EQ(ventana->Bandera(0)->toolTip(), "Deutsch");
+    const auto marcados = [&] {
+        QStringList marcados;
+        for (QAction* a : internos + archivos)
+            if (a->isChecked()) marcados << a->text();
+        return marcados;
+    };
+    EXPECT_EQ(marcados(), QStringList{"English"});
+
+    archivos.at(0)->trigger();
+    EXPECT_EQ(Rotulo97(), "Zeigen:");
+    EXPECT_EQ(marcados(), QStringList{"Deutsch"});
+    EXPECT_TRUE(ventana->Marcador()->isVisible());
+
+    internos.at(0)->trigger();
+    EXPECT_EQ(Rotulo97(), "Mostrar:");
+    EXPECT_EQ(marcados(), QStringList{"Español"});
+    EXPECT_FALSE(ventana->Marcador()->isVisible());
+    EXPECT_EQ(LeerIni(ArchivoOpciones, "GENERAL", "Idioma", ""), "Español");
+
+    archivos.at(1)->trigger();
+    EXPECT_EQ(Rotulo97(), "Show (file):");
+    EXPECT_EQ(marcados(), QStringList{"English (KXEnglish.ini)"});
+}
+
+// A file with no text of the language format is refused with a message naming it: the texts, the flag's
+// marker and the ticked entry stay with the language in use. A file saved as UTF-16 (with its mark) is read;
+// a flag picture that cannot be read shows the language's name, and the flags after it keep clear of it.
+TEST_F(IdiomasVentana, UnArchivoQueNoEsDeIdiomaSeRechazaConUnAviso) {
+    prueba::EscribirArchivo(CarpetaIdiomas + "KXBien.ini", Idioma("Bien", "Bien:"));
+    prueba::EscribirArchivo(CarpetaIdiomas + "KXBien.gif", kGif);
+    prueba::EscribirArchivo(CarpetaIdiomas + "KXMalo.ini", QByteArray(3000, '\x8f'));
+    prueba::EscribirArchivo(CarpetaIdiomas + "KXMalo.gif", kGif);
+    prueba::EscribirArchivo(CarpetaIdiomas + "KXRoto.ini", Idioma("Rotés", "Roto:"));
+    prueba::EscribirArchivo(CarpetaIdiomas + "KXRoto.gif", "GIF89a esto no es un dibujo");
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringEncoder::Flag::WriteBom);
+    prueba::EscribirArchivo(CarpetaIdiomas + "KXUtf16.ini",
+                            utf16(QString::fromUtf8(Idioma("Ελληνικά", "Εμφάνιση:"))));
+    prueba::EscribirArchivo(CarpetaIdiomas + "KXUtf16.gif", kGif);
+    MostrarIdiomas();
+    QLabel* bien = ventana->Bandera(0);
+    QLabel* malo = ventana->Bandera(1);
+    QLabel* roto = ventana->Bandera(2);
+    QLabel* griego = ventana->Bandera(3);
+    ASSERT_TRUE(bien && malo && roto && griego);
+
+    QTest::mouseClick(bien, Qt::LeftButton);
+    ASSERT_EQ(Rotulo97(), "Bien:");
+    EsperarMensajes();
+    QTest::mouseClick(malo, Qt::LeftButton);
+    ASSERT_EQ(Mensajes().size(), 1);
+    EXPECT_TRUE(Mensajes().front().contains(CarpetaIdiomas + "KXMalo.ini"))
+        << Mensajes().front().toStdString();
+    EXPECT_EQ(Rotulo97(), "Bien:");
+    EXPECT_EQ(IdiomaActual, "KXBien.ini");
+    EXPECT_EQ(ventana->Marcador()->x(), bien->x());
+    QAction* entradaBien = Entradas(ventana->MenuIdiomas(), "mnuIdiomasLista").at(0);
+    EXPECT_TRUE(entradaBien->isChecked());
+    EXPECT_FALSE(Entradas(ventana->MenuIdiomas(), "mnuIdiomasLista").at(1)->isChecked());
+
+    EXPECT_TRUE(roto->pixmap().isNull());
+    EXPECT_EQ(roto->text(), QString::fromUtf8("Rotés"));
+    EXPECT_GE(roto->width(), QFontMetrics(roto->font()).horizontalAdvance(roto->text()));
+    EXPECT_GE(griego->x(), roto->geometry().right());
+    QTest::mouseClick(roto, Qt::LeftButton);
+    EXPECT_EQ(Rotulo97(), "Roto:");
+    EXPECT_EQ(ventana->Marcador()->x(), roto->x());
+
+    QTest::mouseClick(griego, Qt::LeftButton);
+    EXPECT_EQ(Rotulo97(), QString::fromUtf8("Εμφάνιση:"));
+    EXPECT_EQ(griego->toolTip(), QString::fromUtf8("Ελληνικά"));
 }
 
 // "Cargar al inicio" and "No cargar al inicio" tick each other off and store the choice at once.

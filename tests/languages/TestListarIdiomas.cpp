@@ -8,30 +8,35 @@ namespace {
 using ListarIdiomasPrueba = prueba::PruebaIdiomas;
 
 TEST_F(ListarIdiomasPrueba, NombresBanderasYCreditos) {
-    Escribir("a.ini", "[LANGUAGE]\n2=Traducido por Ana\n");
-    Escribir("b.b.ini", "[LANGUAGE]\n2=Translated by Bo\n");
+    Escribir("a.ini", "[LANGUAGE]\n1=  Galego \n2=Traducido por Ana\n");
+    Escribir("b.b.ini", "[LANGUAGE]\n1=English\n2=Translated by Bo\n");
     Escribir("b.b.gif", "GIF89a");
     Escribir("C.INI", "");
+    Escribir("English.ini", "");
     Escribir("notas.txt", "");
     Escribir("a.gif.txt", "");
     QDir(CarpetaIdiomas).mkdir("carpeta.ini");
 
     const QList<ArchivoIdioma> idiomas = ListarIdiomas();
-    ASSERT_EQ(idiomas.size(), 3);
+    ASSERT_EQ(idiomas.size(), 4);
+    // Titled by the language's own name, with the file's when a built-in language has that name.
     const struct {
-        QString nombre, archivo, bandera, linea;
+        QString nombre, archivo, bandera, titulo, linea;
         int posicion;
     } esperados[] = {
-        {"a", "a.ini", "", "a - Traducido por Ana", -1},
-        {"b.b", "b.b.ini", CarpetaIdiomas + "b.b.gif", "b.b - Translated by Bo", 0},
-        {"C", "C.INI", "", "C - ", -1},
+        {"a", "a.ini", "", "Galego", "Galego - Traducido por Ana", -1},
+        {"b.b", "b.b.ini", CarpetaIdiomas + "b.b.gif", "English (b.b.ini)",
+         "English (b.b.ini) - Translated by Bo", 0},
+        {"C", "C.INI", "", "C", "C - ", -1},
+        {"English", "English.ini", "", "English (English.ini)", "English (English.ini) - ", -1},
     };
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(idiomas[i].numero, i);
         EXPECT_EQ(idiomas[i].nombre, esperados[i].nombre);
         EXPECT_EQ(idiomas[i].ruta, CarpetaIdiomas + esperados[i].archivo);
         EXPECT_EQ(idiomas[i].bandera, esperados[i].bandera);
         EXPECT_EQ(idiomas[i].posicionBandera, esperados[i].posicion);
+        EXPECT_EQ(idiomas[i].titulo, esperados[i].titulo);
         EXPECT_EQ(idiomas[i].LineaTraductores(), esperados[i].linea);
     }
 }

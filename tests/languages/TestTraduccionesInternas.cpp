@@ -1,4 +1,3 @@
-#include "RegistroVentanas.h"
 #include "core/TablaElementos.h"
 #include "core/modValores.h"
 #include "languages/DatosAutor.h"
@@ -39,9 +38,8 @@ const Dato kDatos[] = {
     {"texto 164", [] { return Texto(164); }, "Cargando...", "Loading..."},
     {"texto 168", [] { return Texto(168); }, "Falta paréntesis de cierre ')'",
      "Closing parentheses ')' expected"},
-    {"texto 172 igual en ambos", [] { return Texto(172); },
-     "El nombre de la constante o función no es válido.",
-     "El nombre de la constante o función no es válido."},
+    {"texto 172", [] { return Texto(172); }, "El nombre de la constante o función no es válido.",
+     "The name of the constant or function is not valid."},
     {"texto 174", [] { return Texto(174); }, "Es necesario indicar el parámetro de la función como '(x)'.",
      "Please identify function parameter as '(x)'."},
     {"texto 175", [] { return Texto(175); }, "Llamada o argumentos no válidos",
@@ -114,19 +112,20 @@ TEST(TextosInternos, FijanExactamenteSusNumeros) {
     }
 }
 
-// The menu is rebuilt through the window side in order, and every built-in address may be opened.
+// The menu is made anew, the entries of a language file before gone, and every built-in address may be
+// opened.
 TEST(TextosInternos, MenuInternetCompletoYAbrible) {
     prueba::ProgramaTemporal programa;
     for (const auto cargar : {&CargarTextosEspanol, &CargarTextosIngles}) {
-        prueba::RegistroVentanas ventanas(0);
+        for (int i = 0; i < 40; ++i)
+            AgregarEnlaceInternet(i, QStringLiteral("archivo"), QString());
+        PonerSugerencias(QString());
         cargar();
-        QStringList esperado{"borrar"};
-        for (int i = 0; i < EnlacesInternet.size(); ++i)
-            esperado << QStringLiteral("enlace%1:%2").arg(i).arg(EnlacesInternet[i].titulo);
-        esperado << "sugerencias:" + TituloSugerencias;
-        EXPECT_EQ(ventanas.pasos, esperado);
-        for (const EnlaceInternet& e : EnlacesInternet)
+        EXPECT_FALSE(TituloSugerencias.isEmpty());
+        for (const EnlaceInternet& e : EnlacesInternet) {
+            EXPECT_NE(e.titulo, "archivo");
             EXPECT_EQ(AccionDe(e), AccionEnlace::Abrir) << e.direccion.toStdString();
+        }
     }
 }
 

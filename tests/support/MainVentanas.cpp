@@ -1,9 +1,12 @@
+#include "support/VentanaPrueba.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
 // Window tests need one QApplication for the whole program, on the offscreen platform unless told otherwise.
 int main(int argc, char* argv[]) {
+    corvane::prueba::GuardarEstadoAlArrancar();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);

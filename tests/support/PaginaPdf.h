@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/modPaginaTabla.h"
+
 #include <QColor>
 #include <QFile>
 #include <QImage>
@@ -16,9 +18,9 @@
 
 namespace corvane::prueba {
 
-// Reads a printed page back: the picture of page 1 at 10 pixels per millimetre (pdftoppm -r 254), its text
-// (pdftotext) and fonts (pdffonts), from poppler-utils, which the set-up script installs. Positions are in
-// millimetres from the printable area's corner, where a printout's painter starts.
+// Reads a printed table back: the picture of page 1 at 10 pixels per millimetre (pdftoppm -r 254), its text
+// (pdftotext) and fonts (pdffonts), from poppler-utils, which the set-up script installs. Positions are the
+// table page's millimetres, as it stands centred on the paper.
 class PaginaPdf {
 public:
     static bool HayPoppler() {
@@ -31,11 +33,14 @@ public:
         const QString base = pdf + QStringLiteral(".pagina");
         if (Ejecutar("pdftoppm", {"-r", "254", "-png", "-singlefile", pdf, base}))
             imagen_.load(base + QStringLiteral(".png"));
-        // The printable area's corner on the page, as the PDF job lays its page out.
+        // The printable area's corner on the page, as the PDF job lays its page out, and the table's shift
+        // from there.
         QPrinter pdfImpresora(QPrinter::HighResolution);
         pdfImpresora.setOutputFormat(QPrinter::PdfFormat);
         pdfImpresora.setPageOrientation(QPageLayout::Landscape);
-        origen_ = pdfImpresora.pageLayout().paintRect(QPageLayout::Millimeter).topLeft();
+        const QPageLayout hoja = pdfImpresora.pageLayout();
+        const QPointF esquina = hoja.paintRect(QPageLayout::Millimeter).topLeft();
+        origen_ = esquina + DesplazamientoPaginaTabla(hoja.fullRect(QPageLayout::Millimeter).size(), esquina);
     }
 
     bool Leida() const { return !imagen_.isNull(); }

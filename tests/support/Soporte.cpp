@@ -1,6 +1,8 @@
 #include "support/Soporte.h"
 
+#include "core/RestablecerEstado.h"
 #include "core/TablaElementos.h"
+#include "core/modTablas.h"
 #include "core/modValores.h"
 
 #include <QDir>
@@ -29,12 +31,17 @@ std::string NombreSeparador(const testing::TestParamInfo<const char*>& info) {
     return std::string(info.param) == "," ? "coma" : "punto";
 }
 
+ProgramaTemporal::Restablecido::Restablecido() {
+    RestablecerEstado();
+}
+
 ProgramaTemporal::ProgramaTemporal(const QString& separador) : separador_(separador) {
     qputenv("CORVANE_CARPETA", dir_.path().toUtf8());
     qputenv("CORVANE_OPCIONES", (dir_.path() + QStringLiteral("/Opciones.ini")).toUtf8());
     QDir(dir_.path()).mkpath(QStringLiteral("Languages.Idiomas"));
     IniciarValores();
     SeparadorDecimal = DetectarSeparadorDecimal();
+    CambiarTabla(Tabla::Clasica);
     CargarElementos();
 }
 

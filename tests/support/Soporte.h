@@ -35,7 +35,8 @@ private:
 // Name suffix for parameterised tests over kSeparadores.
 std::string NombreSeparador(const testing::TestParamInfo<const char*>& info);
 
-// A temporary program folder with its own Opciones.ini; IniciarValores and CargarElementos have run.
+// A temporary program folder with its own Opciones.ini, in a process put back as it started
+// (RestablecerEstado); IniciarValores and CargarElementos have run.
 class ProgramaTemporal {
 public:
     explicit ProgramaTemporal(const QString& separador = QStringLiteral("."));
@@ -44,6 +45,9 @@ public:
     QString Opciones() const;
 
 private:
+    struct Restablecido {
+        Restablecido();
+    } restablecido_; // before anything else is made
     QTemporaryDir dir_;
     ConSeparador separador_;
 };

@@ -1,5 +1,7 @@
 #include "support/VentanaPrueba.h"
 
+#include "core/RestablecerEstado.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDeadlineTimer>
@@ -40,11 +42,21 @@ struct Vigilante {
 };
 
 Vigilante* vigilante = nullptr;
+QMap<QString, QString> estadoAlArrancar;
 
 } // namespace
 
+const QMap<QString, QString>& EstadoAlArrancar() {
+    return estadoAlArrancar;
+}
+
+void GuardarEstadoAlArrancar() {
+    estadoAlArrancar = DescribirEstado();
+}
+
+VentanaPrueba::VentanaPrueba() : programa_(std::make_unique<ProgramaTemporal>()) {}
+
 void VentanaPrueba::SetUp() {
-    programa_ = std::make_unique<ProgramaTemporal>();
     vigilante = new Vigilante;
     vigilante->timer.start();
 }

@@ -2,6 +2,7 @@
 
 #include "support/Soporte.h"
 
+#include <QMap>
 #include <QStringList>
 
 class QWidget;
@@ -11,10 +12,13 @@ class QWidget;
 
 namespace corvane::prueba {
 
-// Shared fixture of every window test: a temporary program folder and settings, the offscreen platform, and
-// a watchdog that closes any message box; one the test did not announce with EsperarMensajes fails the test.
+// Shared fixture of every window test: the process as it started (RestablecerEstado), a temporary program
+// folder and settings, the offscreen platform, and a watchdog that closes any message box; one the test did
+// not announce with EsperarMensajes fails the test. The folder comes before the fixtures' own members are
+// made, so that what they set up stays.
 class VentanaPrueba : public testing::Test {
 protected:
+    VentanaPrueba();
     void SetUp() override;
     void TearDown() override;
 
@@ -32,6 +36,10 @@ protected:
 private:
     std::unique_ptr<ProgramaTemporal> programa_;
 };
+
+// The process-wide state as the test program found it before anything ran (DescribirEstado).
+const QMap<QString, QString>& EstadoAlArrancar();
+void GuardarEstadoAlArrancar();
 
 // Lets queued events run, as a user pausing would.
 void ProcesarEventos();

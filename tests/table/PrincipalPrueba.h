@@ -4,7 +4,7 @@
 #include "core/modValores.h"
 #include "framework/modAplicarTextos.h"
 #include "framework/modFuentes.h"
-#include "languages/VentanasIdioma.h"
+#include "languages/ProgresoIdioma.h"
 #include "languages/modIdiomas.h"
 #include "support/VentanaPrueba.h"
 #include "table/frmPrincipal.h"
@@ -25,8 +25,6 @@ protected:
         VentanaPrueba::SetUp();
         SustituirFuentes();
         SustituirIdiomaSistema(QStringLiteral("en_US"));
-        ElegirCargarAlInicio();
-        CeldasPrincipal = {};
         ventana = std::make_unique<frmPrincipal>();
         ventana->PrepararCeldas();
         ventana->LlenarFiltro();
@@ -38,9 +36,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
     }
     void TearDown() override {
-        EstablecerVentanasIdioma(nullptr);
         ventana.reset();
-        SustituirIdiomaSistema(std::nullopt);
         VentanaPrueba::TearDown();
     }
 

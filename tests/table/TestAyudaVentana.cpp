@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QGuiApplication>
 
 namespace corvane {
 namespace {
@@ -27,7 +28,10 @@ protected:
 
 TEST_F(Ayuda, AbreLaGuiaDelIdiomaOLaCompilada) {
     const QString carpeta = Programa().Carpeta();
+    EsperarMensajes();
     EXPECT_EQ(Abrir(), QStringList()) << "nothing to open";
+    ASSERT_EQ(Mensajes().size(), 1);
+    EXPECT_TRUE(Mensajes()[0].contains(carpeta + CarpetaGuia + "en.html")) << Mensajes()[0].toStdString();
 
     QDir().mkpath(carpeta + CarpetaGuia);
     for (const char* codigo : {"es", "en"})
@@ -38,6 +42,24 @@ TEST_F(Ayuda, AbreLaGuiaDelIdiomaOLaCompilada) {
 
     prueba::EscribirArchivo(carpeta + ArchivoAyudaCompilada, "x");
     EXPECT_EQ(Abrir(), QStringList{carpeta + ArchivoAyudaCompilada});
+}
+
+// A system that cannot open the guide (no browser set up; the offscreen test platform opens nothing) gets a
+// message that names the file, so that the user can open it another way.
+TEST_F(Ayuda, SinNavegadorUnMensajeNombraLaGuia) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "it would open a browser";
+    const QString guia = Programa().Carpeta() + CarpetaGuia + "es.html";
+    QDir().mkpath(Programa().Carpeta() + CarpetaGuia);
+    prueba::EscribirArchivo(guia, "<html></html>");
+    CambiarAIdiomaDe("es_ES");
+    const ManejadorEnlaces grabando = EstablecerManejadorEnlaces({});
+    EsperarMensajes();
+    Abrir();
+    EstablecerManejadorEnlaces(grabando);
+    ASSERT_EQ(Mensajes().size(), 1);
+    EXPECT_TRUE(Mensajes()[0].contains(guia)) << Mensajes()[0].toStdString();
+    EXPECT_TRUE(Mensajes()[0].contains("navegador")) << Mensajes()[0].toStdString();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/TablaElementos.h"
 #include "languages/modTraduccionesInternas.h"
 #include "support/Soporte.h"
+#include "support/TablaActualPrueba.h"
 #include "table/modColores.h"
 #include "table/modNavegacion.h"
 
@@ -109,6 +110,22 @@ TEST_F(Navegacion, LoEscritoNombraUnElemento) {
     CargarTextosIngles();
     Ocultar({26});
     EXPECT_EQ(ElementoEscrito(celdas, "fe"), 100) << "iron hidden: fermium is the name that starts so";
+}
+
+// The current table's 117 and 118 stand in period 7 under astatine and radon, where the keys and typed text
+// reach them.
+TEST_F(Navegacion, LaTablaActualLlegaA118) {
+    prueba::ConTablaActual actual;
+    CargarTextosEspanol();
+    EXPECT_EQ(LugarDe(117).columna, 17);
+    EXPECT_EQ(LugarDe(118).columna, 18);
+    EXPECT_EQ(LugarDe(118).fila, 7);
+    EXPECT_EQ(CeldaVecina(celdas, 116, Direccion::Derecha), 117);
+    EXPECT_EQ(CeldaVecina(celdas, 86, Direccion::Abajo), 118);
+    EXPECT_EQ(ElementoEscrito(celdas, "ts"), 117);
+    EXPECT_EQ(ElementoEscrito(celdas, "oganes"), 118);
+    EXPECT_EQ(ElementoEscrito(celdas, "118"), 118);
+    EXPECT_EQ(ElementoEscrito(celdas, "119"), 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "table/PrincipalPrueba.h"
 
+#include "core/EstadoPrograma.h"
 #include "core/modValores.h"
 #include "framework/modGanchos.h"
 #include "languages/DatosAutor.h"
@@ -7,9 +8,12 @@
 #include "languages/TablaTextos.h"
 #include "languages/modMnemonicos.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <functional>
@@ -159,6 +163,40 @@ TEST_F(Principal, CadaFiltroMuestraSusCeldasYLineas) {
     EXPECT_FALSE(ventana->Celda(8)->isVisible());
 }
 
+// The separator lines cannot be chosen: the arrow keys and the wheel step over them, and in the open list
+// neither a click nor the keys make one current.
+TEST_F(Principal, LasLineasDelFiltroNoSeEligen) {
+    QComboBox* filtro = ventana->Filtro();
+    filtro->setFocus();
+    Filtrar(1);
+    QTest::keyClick(filtro, Qt::Key_Down);
+    EXPECT_EQ(filtro->currentIndex(), 3) << "from Vacía to Metales";
+    QTest::keyClick(filtro, Qt::Key_Up);
+    EXPECT_EQ(filtro->currentIndex(), 1);
+    Filtrar(6);
+    QWheelEvent rueda(QPointF(5, 5), filtro->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120), Qt::NoButton,
+                      {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(filtro, &rueda);
+    EXPECT_EQ(filtro->currentIndex(), 8) << "from Gases nobles to Gaseosos";
+
+    filtro->showPopup();
+    QAbstractItemView* lista = filtro->view();
+    ASSERT_TRUE(Esperar([&] { return lista->isVisible(); }));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                      lista->visualRect(lista->model()->index(7, 0)).center());
+    ProcesarEventos();
+    EXPECT_NE(lista->currentIndex().row(), 7);
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(lista, Qt::Key_Up);
+    QTest::keyClick(lista, Qt::Key_Down);
+    QTest::keyClick(lista, Qt::Key_Down);
+    EXPECT_EQ(lista->currentIndex().row(), 3) << "from Vacía, over the line";
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_EQ(filtro->currentIndex(), 3);
+    for (int posicion : {2, 7})
+        EXPECT_FALSE(filtro->model()->flags(filtro->model()->index(posicion, 0)) & Qt::ItemIsEnabled);
+}
+
 // Typed characters never reach the filter list; only picking an entry changes it.
 TEST_F(Principal, EscribirEnElFiltroNoCambiaNada) {
     ventana->Filtro()->setFocus();
@@ -233,7 +271,7 @@ TEST_F(Principal, LaLineaDelTraductorSigueSusReglas) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         CabeceraIdioma[2] = c.credito;
-        AplicarCreditos();
+        Estado().FijarIdioma(IdiomaActual);
         EXPECT_EQ(ventana->Traductor()->text(), c.muestra);
     }
 }
@@ -295,24 +333,19 @@ TEST_F(Principal, ElPesoSeVeEntero) {
     EXPECT_EQ(peso->text(), "55.847 g/mol");
 }
 
-// A language file that is no language file (junk bytes, empty, UTF-16) leaves every text empty; the menus
-// of the menu bar keep their built-in English captions, so the program stays usable, and neither the menu
-// bar nor the window changes size.
+// A language file that sets none of the menus' texts (only element names, only Internet entries) leaves them
+// empty; the menus of the menu bar keep their built-in English captions, so the program stays usable, and
+// neither the menu bar nor the window changes size.
 TEST_F(Principal, UnArchivoSinTextosNoDejaLaBarraDeMenusVacia) {
     const QSize tamano = ventana->size();
     const int alturaBarra = ventana->menuBar()->height();
-    const QString ini = QStringLiteral("[STRINGS]\n90=Werkzeuge\n88=Internet\n");
     struct Caso {
         const char* que;
         QByteArray contenido;
     };
-    QByteArray utf16("\xFF\xFE", 2);
-    for (const QChar c : ini)
-        utf16 += QByteArray(reinterpret_cast<const char*>(&c), 2);
     const std::vector<Caso> casos = {
-        {"junk bytes", QByteArray::fromHex("00ff13a7e2c89d0041005b00") + QByteArray(3000, '\x8f')},
-        {"empty", QByteArray()},
-        {"UTF-16", utf16},
+        {"element names only", "[ELEMENTS]\n1=Wasserstoff\n"},
+        {"Internet entries only", "[INTERNET]\nitem1=Atlas#https://atlas.example/\n"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);

@@ -11,47 +11,52 @@ protected:
     prueba::ProgramaTemporal programa{QString::fromLatin1(GetParam())};
 };
 
-TEST_P(ReglasTermometro, ElTextoSeLimitaPorElNumeroInicial) {
+// Only a number is a temperature: a number beyond the scale becomes its limit, one not written as a whole
+// number becomes the whole number; half-typed and refused texts leave TemperaturaActual as it was.
+TEST_P(ReglasTermometro, SoloUnNumeroEsUnaTemperatura) {
+    using V = ValidezTemperatura;
+    using C = CambioTemperatura;
+    const QString sep = SeparadorDecimal;
     struct Caso {
         const char* nombre;
         QString unidad;
         QString texto;
-        std::optional<QString> limite; // nothing: the text becomes TemperaturaActual
+        V validez;
+        C::Tipo tipo;
+        const char* reemplazo;
     };
     const Caso casos[] = {
-        {"sobre el maximo", UnidadCelsius, "7000", "6000"},
-        {"bajo el minimo", UnidadCelsius, "-300", "-273"},
-        {"kelvin negativo", UnidadKelvin, "-5", "0"},
-        {"limite de F cabe", UnidadFahrenheit, "10832", std::nullopt},
-        {"un grado mas", UnidadFahrenheit, "10833", "10832"},
-        {"minimo de F", UnidadFahrenheit, "-459", std::nullopt},
-        {"numero al principio", UnidadCelsius, "12abc", std::nullopt},
-        {"numero inicial grande", UnidadCelsius, "7000x", "6000"},
-        {"exponente", UnidadCelsius, "1e5", "6000"},
-        {"vacio cuenta 0", UnidadCelsius, "", std::nullopt},
-        {"signo solo cuenta 0", UnidadKelvin, "-", std::nullopt},
-        {"signo entre cifras", UnidadCelsius, "-5-3", std::nullopt},
-        {"decimal del usuario", UnidadCelsius, "12" + SeparadorDecimal + "5", std::nullopt},
+        {"dentro", UnidadCelsius, "-12", V::Numero, C::Tomada, ""},
+        {"con signo mas", UnidadCelsius, "+7", V::Numero, C::Tomada, ""},
+        {"sobre el maximo", UnidadCelsius, "7000", V::Numero, C::Reemplazar, "6000"},
+        {"bajo el minimo", UnidadCelsius, "-300", V::Numero, C::Reemplazar, "-273"},
+        {"kelvin negativo", UnidadKelvin, "-5", V::Numero, C::Reemplazar, "0"},
+        {"limite de F cabe", UnidadFahrenheit, "10832", V::Numero, C::Tomada, ""},
+        {"un grado mas", UnidadFahrenheit, "10833", V::Numero, C::Reemplazar, "10832"},
+        {"exponente fuera", UnidadCelsius, "1e5", V::Numero, C::Reemplazar, "6000"},
+        {"exponente dentro", UnidadCelsius, "1e2", V::Numero, C::Reemplazar, "100"},
+        {"decimal a par", UnidadCelsius, "12" + sep + "5", V::Numero, C::Reemplazar, "12"},
+        {"blancos", UnidadCelsius, " 7 ", V::Numero, C::Reemplazar, "7"},
+        {"vacio", UnidadCelsius, "", V::AMedias, C::Ignorada, ""},
+        {"signo solo", UnidadKelvin, "-", V::AMedias, C::Ignorada, ""},
+        {"mas solo", UnidadCelsius, "+", V::AMedias, C::Ignorada, ""},
+        {"dos signos", UnidadCelsius, "--10", V::Rechazada, C::Ignorada, ""},
+        {"signo entre cifras", UnidadCelsius, "5-3", V::Rechazada, C::Ignorada, ""},
+        {"signo al final", UnidadCelsius, "100-", V::Rechazada, C::Ignorada, ""},
+        {"letras", UnidadCelsius, "abc", V::Rechazada, C::Ignorada, ""},
+        {"numero y letras", UnidadCelsius, "12abc", V::Rechazada, C::Ignorada, ""},
+        {"infinito", UnidadCelsius, "1e999", V::Rechazada, C::Ignorada, ""},
     };
     for (const Caso& c : casos) {
         IniciarValores();
         CambiarUnidad(c.unidad);
         TemperaturaActual = "previa";
-        EXPECT_EQ(AplicarTextoTemperatura(c.texto), c.limite) << c.nombre;
-        EXPECT_EQ(TemperaturaActual, c.limite ? QStringLiteral("previa") : c.texto) << c.nombre;
+        EXPECT_EQ(ValidarTextoTemperatura(c.texto), c.validez) << c.nombre;
+        const CambioTemperatura cambio = AplicarTextoTemperatura(c.texto);
+        EXPECT_EQ(cambio.tipo, c.tipo) << c.nombre;
+        EXPECT_EQ(cambio.reemplazo, c.reemplazo) << c.nombre;
+        EXPECT_EQ(TemperaturaActual, c.tipo == C::Tomada ? c.texto : QStringLiteral("previa")) << c.nombre;
     }
-}
-
-TEST_P(ReglasTermometro, NumeroInicial) {
-    const QString sep = SeparadorDecimal;
-    EXPECT_EQ(NumeroInicial("  -12abc"), -12);
-    EXPECT_EQ(NumeroInicial("+7"), 7);
-    EXPECT_EQ(NumeroInicial("1" + sep + "5x"), 1.5);
-    EXPECT_EQ(NumeroInicial(sep + "5"), 0.5);
-    EXPECT_EQ(NumeroInicial("2E3"), 2000);
-    EXPECT_EQ(NumeroInicial("2e"), 2);
-    EXPECT_EQ(NumeroInicial("abc"), 0);
-    EXPECT_EQ(NumeroInicial("-"), 0);
 }
 
 // Typing and dragging use two scales: a typed 29 draws about 151, a drag leaving 151 reads 0.
@@ -84,7 +89,7 @@ TEST_P(ReglasTermometro, DosEscalasParaEscribirYArrastrar) {
     for (const Caso& c : casos) {
         IniciarValores();
         CambiarUnidad(c.unidad);
-        const double alto = AspectoActual().altoBorde;
+        const double alto = AspectoDe(UnidadActual).altoBorde;
         const Arrastre a = ArrastrarTermometro(c.y, alto);
         EXPECT_EQ(a.texto, c.texto) << c.nombre;
         EXPECT_EQ(a.columna.visible, c.visible) << c.nombre;

@@ -1,5 +1,6 @@
 #include "core/TablaElementos.h"
 #include "core/modValores.h"
+#include "support/GrabadorEstado.h"
 #include "support/Soporte.h"
 #include "temperature/modTemperatura.h"
 
@@ -52,21 +53,6 @@ TEST_P(Temperatura, ConvierteRedondeandoSiempre) {
     }
 }
 
-// The window side of a unit switch, as the tests see it.
-struct VistaGrabada : VistaTemperatura {
-    std::vector<AspectoTermometro> aspectos;
-    QStringList temperaturas;
-    QStringList orden;
-    VistaGrabada() { FijarVistaTemperatura(this); }
-    ~VistaGrabada() override { FijarVistaTemperatura(nullptr); }
-    void MostrarUnidad(const AspectoTermometro& aspecto, const QString& temperatura) override {
-        aspectos.push_back(aspecto);
-        temperaturas << temperatura;
-        orden << "termometro";
-    }
-    void RedibujarGrafica() override { orden << "grafica"; }
-};
-
 struct Limites {
     QString unidad;
     const char* minimo;
@@ -84,7 +70,7 @@ const Limites kLimites[] = {
 
 // Every sequence of up to four switches: the limits do not accumulate rounding.
 TEST_P(Temperatura, LosLimitesNoDerivanEnNingunOrden) {
-    VistaGrabada vista;
+    prueba::GrabadorEstado grabador;
     std::vector<std::vector<int>> secuencias{{}};
     for (int largo = 1; largo <= 4; ++largo) {
         std::vector<std::vector<int>> nuevas;
@@ -108,14 +94,15 @@ TEST_P(Temperatura, LosLimitesNoDerivanEnNingunOrden) {
         EXPECT_EQ(TemperaturaMinima, l.minimo);
         EXPECT_EQ(TemperaturaMaxima, l.maximo);
         EXPECT_EQ(IntervaloTemperatura, l.intervalo);
-        const AspectoTermometro& a = vista.aspectos.back();
-        EXPECT_EQ(a.unidad, l.unidad);
+        const AspectoTermometro a = AspectoDe(l.unidad);
+        EXPECT_EQ(a.unidad, UnidadMostrada(l.unidad));
         EXPECT_EQ(a.largoTexto, l.largoTexto);
         EXPECT_EQ(a.altoBorde, l.altoBorde);
         EXPECT_EQ(a.escala, l.escala);
-        EXPECT_EQ(vista.temperaturas.back(), TemperaturaActual);
+        // The windows hear the unit, then the temperature converted into it.
+        EXPECT_EQ(grabador.senales.mid(grabador.senales.size() - 2),
+                  QStringList({"unidad:" + l.unidad, "temperatura:" + TemperaturaActual}));
     }
-    EXPECT_EQ(vista.orden.mid(0, 2), QStringList({"termometro", "grafica"}));
 }
 
 TEST_P(Temperatura, LosValoresDerivanUnGradoPorCambio) {
@@ -140,11 +127,11 @@ TEST_P(Temperatura, LosValoresDerivanUnGradoPorCambio) {
 }
 
 TEST_P(Temperatura, UnaTemperaturaAMedioEscribirSobreviveAlCambio) {
-    VistaGrabada vista;
+    prueba::GrabadorEstado grabador;
     TemperaturaActual = "";
     CambiarUnidad(UnidadKelvin);
     EXPECT_EQ(TemperaturaActual, "");
-    EXPECT_EQ(vista.temperaturas, QStringList{""});
+    EXPECT_EQ(grabador.senales, QStringList({"unidad:" + UnidadKelvin, "temperatura:"}));
     EXPECT_EQ(TemperaturaMaxima, "6273") << "the other values convert as usual";
     EXPECT_EQ(TablaElementos[26].Ebullicion, "3273");
 }

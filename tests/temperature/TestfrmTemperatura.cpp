@@ -1,10 +1,10 @@
 #include "support/VentanaPrueba.h"
 
+#include "core/EstadoPrograma.h"
 #include "core/modValores.h"
 #include "framework/modBotones.h"
 #include "framework/modComandos.h"
 #include "framework/modFuentes.h"
-#include "framework/modGanchos.h"
 #include "languages/modTraduccionesInternas.h"
 #include "temperature/frmTemperatura.h"
 #include "temperature/modTemperatura.h"
@@ -25,20 +25,6 @@ namespace {
 
 using prueba::ProcesarEventos;
 
-// The window side of unit switches as start-up installs it, reduced to this window; graph redraws counted.
-class VistaPrueba : public VistaTemperatura {
-public:
-    explicit VistaPrueba(frmTemperatura* ventana) : ventana_(ventana) {}
-    void MostrarUnidad(const AspectoTermometro& aspecto, const QString& temperatura) override {
-        ventana_->MostrarUnidad(aspecto, temperatura);
-    }
-    void RedibujarGrafica() override { ++redibujos; }
-    int redibujos = 0;
-
-private:
-    frmTemperatura* ventana_;
-};
-
 class Temperatura : public prueba::VentanaPrueba {
 protected:
     void SetUp() override {
@@ -46,15 +32,13 @@ protected:
         SustituirFuentes();
         CargarTextosEspanol();
         ventana = std::make_unique<frmTemperatura>();
-        vista = std::make_unique<VistaPrueba>(ventana.get());
-        FijarVistaTemperatura(vista.get());
-        EstablecerRefrescarEstadosTabla([this] { ++refrescos; });
+        // What the table and the graph follow.
+        QObject::connect(&Estado(), &EstadoPrograma::TemperaturaCambiada, &contexto, [this] { ++refrescos; });
+        QObject::connect(&Estado(), &EstadoPrograma::UnidadCambiada, &contexto, [this] { ++redibujos; });
         ventana->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
     }
     void TearDown() override {
-        EstablecerRefrescarEstadosTabla({});
-        FijarVistaTemperatura(nullptr);
         ventana.reset();
         VentanaPrueba::TearDown();
     }
@@ -85,12 +69,13 @@ protected:
     void Soltar(int y) { QTest::mouseRelease(ventana->Borde(), Qt::LeftButton, {}, QPoint(5, y)); }
 
     std::unique_ptr<frmTemperatura> ventana;
-    std::unique_ptr<VistaPrueba> vista;
+    QObject contexto;
     int refrescos = 0;
+    int redibujos = 0;
 };
 
 // A typed number beyond the scale becomes its limit; the box takes 5 characters in Fahrenheit, 4 otherwise;
-// other characters are dropped.
+// other characters are dropped, and so is a sign that would leave no number.
 struct CasoTecleo {
     const char* nombre;
     QString unidad;
@@ -105,6 +90,9 @@ const CasoTecleo kTecleos[] = {
     {"CuatroEnCelsius", UnidadCelsius, "12345", "1234"},
     {"LetrasFuera", UnidadCelsius, "2a9", "29"},
     {"IntroFuera", UnidadCelsius, "3\r", "3"},
+    {"DosSignos", UnidadCelsius, "--10", "-10"},
+    {"SignoEntreCifras", UnidadCelsius, "5-3", "53"},
+    {"SignoAlFinal", UnidadKelvin, "100-", "100"},
 };
 
 class Tecleo : public Temperatura, public testing::WithParamInterface<CasoTecleo> {};
@@ -123,24 +111,50 @@ TEST_P(Tecleo, QuedaEnLaEscala) {
 INSTANTIATE_TEST_SUITE_P(Casos, Tecleo, testing::ValuesIn(kTecleos),
                          [](const testing::TestParamInfo<CasoTecleo>& info) { return info.param.nombre; });
 
-// Pasted text goes through the same rule: "1e5" is above the scale; a long text is cut to the box's length;
-// a text that is no number (or none) leaves the thermometer as it was.
+// Pasted text goes through the same rule: "1e5" is above the scale, a decimal becomes whole degrees, a long
+// text is cut to the box's length; a text that is no number is refused and the box keeps the temperature.
 TEST_F(Temperatura, TextoPegado) {
     Pegar("1e5");
     EXPECT_EQ(Caja()->text(), "6000");
     Pegar(QString(10000, QLatin1Char('9')));
     EXPECT_EQ(Caja()->text(), "6000");
+    Pegar("12" + SeparadorDecimal + "5");
+    EXPECT_EQ(Caja()->text(), "12");
     Teclear("29");
     const QRect columna = ventana->Mercurio()->geometry();
-    Pegar("abcd");
-    EXPECT_EQ(TemperaturaActual, "abcd");
+    for (const char* pegado : {"abcd", "--10", "5-3"}) {
+        Pegar(pegado);
+        EXPECT_EQ(Caja()->text(), "29") << pegado;
+        EXPECT_EQ(TemperaturaActual, "29") << pegado;
+    }
     EXPECT_EQ(ventana->Mercurio()->geometry(), columna);
+}
+
+// "-" and "" can stand in the box while typing, but are no temperature: the thermometer and the table keep
+// the last one, the box takes it back when it loses the focus, and a unit switch converts it.
+TEST_F(Temperatura, TextoAMediasVuelveALaTemperatura) {
+    ventana->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+    Caja()->setFocus();
+    Teclear("40");
+    const QRect columna = ventana->Mercurio()->geometry();
+    const int antes = refrescos;
     Teclear("-");
-    EXPECT_EQ(TemperaturaActual, "-");
+    EXPECT_EQ(Caja()->text(), "-");
+    EXPECT_EQ(TemperaturaActual, "40");
     EXPECT_EQ(ventana->Mercurio()->geometry(), columna);
+    EXPECT_EQ(refrescos, antes);
+
+    ventana->OpcionCelsius()->setFocus();
+    EXPECT_EQ(Caja()->text(), "40");
+    EXPECT_EQ(TemperaturaActual, "40");
+
+    Caja()->setFocus();
     Teclear("");
-    EXPECT_EQ(TemperaturaActual, "");
-    EXPECT_EQ(ventana->Mercurio()->geometry(), columna);
+    Elegir(ventana->OpcionKelvin());
+    EXPECT_EQ(Caja()->text(), "313");
+    EXPECT_EQ(TemperaturaActual, "313");
+    EXPECT_EQ(ventana->Grados()->text(), " K");
 }
 
 // A press at the top of the bore reads the maximum, at its bottom the minimum (and hides the column); a drag
@@ -191,11 +205,12 @@ TEST_F(Temperatura, UnidadesYSuEscala) {
         {UnidadKelvin, {"6273", "4182", "2091", "0"}, 200, 4, "302"},
         {UnidadCelsius, {"6000", "4000", "2000", "0"}, 209, 4, "29"},
     };
-    int redibujos = 0;
+    int unidades = redibujos;
     for (const CasoUnidad& c : casos) {
         Elegir(Opcion(c.unidad));
         EXPECT_EQ(UnidadActual, c.unidad);
-        EXPECT_EQ(ventana->Grados()->text(), c.unidad);
+        EXPECT_EQ(ventana->Grados()->text(), UnidadMostrada(c.unidad));
+        EXPECT_EQ(Opcion(c.unidad)->text(), UnidadMostrada(c.unidad));
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(ventana->Escala(i)->text(), c.escala[i]) << c.unidad.toStdString() << i;
         EXPECT_EQ(ventana->Borde()->height(), c.altoBorde);
@@ -203,10 +218,24 @@ TEST_F(Temperatura, UnidadesYSuEscala) {
         EXPECT_EQ(Caja()->maxLength(), c.largo);
         EXPECT_EQ(Caja()->text(), c.temperatura);
         EXPECT_EQ(TemperaturaActual, c.temperatura);
-        EXPECT_EQ(vista->redibujos, ++redibujos);
+        EXPECT_EQ(redibujos, ++unidades);
         EXPECT_EQ(QAccessible::queryAccessibleInterface(Caja())->text(QAccessible::Name),
                   "Temperatura (" + c.unidad.trimmed() + ")");
     }
+}
+
+// A unit and a temperature set elsewhere reach the window as its own options do: the option, the look of the
+// unit, the converted temperature in the box and on the thermometer.
+TEST_F(Temperatura, SigueLoQueSeCambiaFuera) {
+    Teclear("100");
+    CambiarUnidad(UnidadFahrenheit);
+    EXPECT_TRUE(ventana->OpcionFahrenheit()->isChecked());
+    EXPECT_EQ(ventana->Grados()->text(), UnidadFahrenheit);
+    EXPECT_EQ(Caja()->maxLength(), 5);
+    EXPECT_EQ(Caja()->text(), "212");
+    Estado().FijarTemperatura("-459");
+    EXPECT_EQ(Caja()->text(), "-459");
+    EXPECT_FALSE(ventana->Mercurio()->isVisible()) << "the bottom of the scale";
 }
 
 // Closing (the close box, or "Volver") hides the window and puts back 29 ºC in the current unit;

@@ -165,8 +165,9 @@ TEST_F(Ecuaciones, LosFallosSeMuestranConSusPalabras) {
         EXPECT_TRUE(ventana->lblEcuacion()->isHidden()) << c.entrada;
         EXPECT_EQ(ventana->tblEspecies()->rowCount(), c.filas) << c.entrada;
         EXPECT_EQ(ventana->txtEcuacion()->selectedText(), QString::fromUtf8(c.senalado)) << c.entrada;
-        if (c.filas > 0)
+        if (c.filas > 0) {
             EXPECT_EQ(Especies(Col::ColCoeficiente), QStringList(c.filas, QString())) << c.entrada;
+        }
     }
     // A line of 1 MB, pasted, is refused at once.
     ventana->txtEcuacion()->setText(QString(1 << 20, QLatin1Char('H')) + " -> H2");

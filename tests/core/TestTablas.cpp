@@ -44,10 +44,14 @@ TEST_P(TablaActual, CadaFilaComoLaReferencia) {
         EXPECT_EQ(e.Periodo, f.periodo);
         EXPECT_EQ(e.Estructura, f.numero >= 104 ? f.estructura : c.Estructura);
         EXPECT_EQ(e.Fecha, f.numero >= 113 ? f.descubrimiento : c.Fecha);
-        if (f.numero < 113) EXPECT_EQ(e.Descubridor, c.Descubridor);
+        if (f.numero < 113) {
+            EXPECT_EQ(e.Descubridor, c.Descubridor);
+        }
         for (const Propiedad p : kMedidas)
             EXPECT_EQ(ValorDe(e, p), nuevo ? SinDato : ValorDe(c, p));
-        if (!nuevo) EXPECT_EQ(e.Caracter, c.Caracter);
+        if (!nuevo) {
+            EXPECT_EQ(e.Caracter, c.Caracter);
+        }
     }
     EXPECT_EQ(TablaElementos[113].Descubridor, "RIKEN (JPN)");
     EXPECT_EQ(TablaElementos[114].Descubridor, clasica[114].Descubridor) << "laboratories as 116 writes them";

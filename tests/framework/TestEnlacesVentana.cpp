@@ -39,7 +39,9 @@ TEST_F(Enlaces, SoloWebYCorreoSeAbren) {
         const bool abre = *c.abre != 0;
         EXPECT_EQ(AbrirWeb(c.direccion), abre) << c.direccion;
         ASSERT_EQ(abiertas.size(), abre ? 1 : 0) << c.direccion;
-        if (abre) EXPECT_EQ(abiertas.front().toString(), c.abre);
+        if (abre) {
+            EXPECT_EQ(abiertas.front().toString(), c.abre);
+        }
     }
 }
 

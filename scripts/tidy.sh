@@ -22,14 +22,18 @@ globales=(TablaElementos CarpetaPrograma CarpetaIdiomas ArchivoOpciones Separado
     TemperaturaMaxima IntervaloTemperatura SoloCalculadora TablaTextos CabeceraIdioma IdiomaActual CargandoIdioma
     EnlacesInternet TituloSugerencias DireccionSugerencias CeldasPrincipal Clasificacion PuntosGrafica MinimoX
     MaximoX MinimoY MaximoY UnidadX UnidadY AnchoGrafica AltoGrafica)
-# ...and, by file, hidden state that is to go behind signals or travel with its caller: drop each when it goes.
-globales+=(src/framework/modGanchos.cpp:verDatosAvanzados src/framework/modGanchos.cpp:mostrarTablaPeriodica
-    src/framework/modGanchos.cpp:refrescarEstadosTabla src/framework/modGanchos.cpp:constructorLogo
-    src/framework/modSalida.cpp:terminado src/framework/modSalida.cpp:sustituto
-    src/languages/modIdiomas.cpp:idiomaSustituto src/languages/modIdiomas.cpp:cargarAlInicio
-    src/languages/VentanasIdioma.cpp:registradas src/temperature/modTemperatura.cpp:vistaTemperatura
-    src/calculator/clsAnalizador.cpp:tlProfundidad src/calculator/clsAnalizador.cpp:tlAnidamiento
-    src/calculator/clsAnalizador.cpp:tlTrabajo tests/support/VentanaPrueba.cpp:vigilante)
+# ...and, by file, the state a module keeps between calls, each beside the PiezaEstado that resets it
+# (core/RestablecerEstado.h), and the test fixture's own: a new one is added here on purpose, a gone one dropped.
+globales+=(src/core/TablaElementos.h:numeroElementos src/core/modTablas.cpp:enUso
+    src/core/modTablas.cpp:nombresClasicos src/core/modTablas.cpp:nombresActuales
+    src/framework/modGanchos.cpp:verDatosAvanzados src/framework/modGanchos.cpp:mostrarTablaPeriodica
+    src/framework/modGanchos.cpp:constructorLogo src/framework/modSalida.cpp:terminado
+    src/framework/modSalida.cpp:sustituto src/languages/modIdiomas.cpp:idiomaSustituto
+    src/languages/modIdiomas.cpp:cargarAlInicio src/languages/modIdiomas.cpp:primerIdioma
+    src/languages/ProgresoIdioma.cpp:registrado src/calculator/modCalculadora.cpp:seleccionando
+    src/calculator/modDialogosArchivo.cpp:sustituido src/analysis/modImpresora.cpp:servicioSustituido
+    src/analysis/modComposicion.cpp:portapapelesSustituido tests/support/VentanaPrueba.cpp:vigilante
+    tests/support/VentanaPrueba.cpp:estadoAlArrancar)
 
 carpeta="$build/tidy"
 mkdir -p "$carpeta/salida" "$carpeta/pasadas"

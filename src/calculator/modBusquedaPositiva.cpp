@@ -64,7 +64,7 @@ public:
         if (!mejor_) return std::nullopt;
         Propuesta p;
         for (const Entero& v : *mejor_)
-            p.x.push_back(Racional(v));
+            p.x.emplace_back(v);
         p.minima = probada;
         return p;
     }

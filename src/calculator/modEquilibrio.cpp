@@ -211,7 +211,7 @@ Equilibrio Equilibrar(const Ecuacion& ecuacion) {
             std::vector<Entero> v = Primitivo(BaseNucleo(res.r, res.pivotes, static_cast<int>(n)).front());
             Orientar(v);
             for (const Entero& x : v)
-                eq.coeficientes.push_back(Racional(x));
+                eq.coeficientes.emplace_back(x);
             Clasificar(eq);
         } else {
             eq.coeficientes = escritos;

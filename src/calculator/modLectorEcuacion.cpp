@@ -221,12 +221,10 @@ bool Lector::LeerElectron(Especie& e) {
     const qsizetype q = p_ + 1;
     const QChar c = Car(q);
     qsizetype largo = 0;
-    if (c == QLatin1Char('-') && Car(q + 1) != QLatin1Char('>'))
+    if ((c == QLatin1Char('-') && Car(q + 1) != QLatin1Char('>')) || c == QChar(0x207B))
         largo = 1;
     else if (c == QLatin1Char('^') && (Car(q + 1) == QLatin1Char('-') || Car(q + 1) == QChar(kMenosUnicode)))
         largo = 2;
-    else if (c == QChar(0x207B))
-        largo = 1;
     if (largo == 0) return false;
     Anotar(e, QStringLiteral("e"), EstiloTramo::Normal);
     e.formula += c == QLatin1Char('-') ? QStringLiteral("-") : QStringLiteral("^-");
@@ -299,7 +297,7 @@ void Lector::LeerFormula(Especie& e) {
         } else if (raiz && !carga && (c == QLatin1Char('^') || EsSignoVolado(c) || CifraVolada(c) >= 0)) {
             LeerCarga(e);
             carga = true;
-        } else if (carga || estado) {
+        } else if (carga || estado) { // NOLINT(bugprone-branch-clone): nothing follows a charge or a state
             break;
         } else if (EsLetra(c)) {
             LeerLetras(pila.back(), e);

@@ -122,7 +122,7 @@ QString TextoReaccion(const Ecuacion& ecuacion, const std::vector<Racional>& coe
 QString TextoReaccion(const Ecuacion& ecuacion, const std::vector<Entero>& coeficientes) {
     std::vector<Racional> r;
     for (const Entero& x : coeficientes)
-        r.push_back(Racional(x));
+        r.emplace_back(x);
     return TextoReaccion(ecuacion, r);
 }
 

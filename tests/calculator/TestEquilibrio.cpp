@@ -189,7 +189,7 @@ TEST(Equilibrio, PropiedadMezclasDeReaccionesConocidas) {
         QStringList lados[2];
         std::vector<std::pair<QString, Entero>> esperado;
         for (const auto& [clave, c] : neto)
-            if (c != 0) esperado.push_back({clave, c});
+            if (c != 0) esperado.emplace_back(clave, c);
         std::shuffle(esperado.begin(), esperado.end(), azar);
         for (const auto& [clave, c] : esperado)
             lados[c > 0 ? 0 : 1] << formula[clave];

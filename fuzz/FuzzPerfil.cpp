@@ -1,10 +1,12 @@
 // The profile-file reader and writer. The input is a section, a key and a value on its first three lines,
 // then the file. Writing the key and deleting it again must change the one line concerned and nothing else:
-// every other line keeps its bytes and every other key what it reads. A refused write leaves the file as it
-// was.
+// every other line keeps its bytes (its text, in a file saved as UTF-16) and every other key what it reads. A
+// refused write leaves the file as it was.
 #include "ComunFuzz.h"
 #include "core/ArchivoPerfil.h"
 #include "core/modArchivos.h"
+
+#include <QStringDecoder>
 
 #include <utility>
 
@@ -27,11 +29,20 @@ Lineas Partir(const QByteArray& bytes) {
     return lineas;
 }
 
+// Lines of a file saved as UTF-16 with its mark are counted in its text: its bytes split at every 0x0A byte.
+QByteArray Texto(const QByteArray& bytes) {
+    const bool little = bytes.startsWith("\xFF\xFE");
+    if (!little && !bytes.startsWith("\xFE\xFF")) return bytes;
+    QStringDecoder decodificar(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                               QStringDecoder::Flag::Stateless);
+    return QString(decodificar(QByteArrayView(bytes).sliced(2))).toUtf8();
+}
+
 // The old lines that the new file no longer holds as they were, and the new lines that were not there. The
 // old last line may gain a line ending when lines are added after it.
 std::pair<qsizetype, qsizetype> Diferencia(const QByteArray& antes, const QByteArray& despues) {
-    const Lineas a = Partir(antes);
-    const Lineas d = Partir(despues);
+    const Lineas a = Partir(Texto(antes));
+    const Lineas d = Partir(Texto(despues));
     qsizetype prefijo = 0;
     while (prefijo < a.size() && prefijo < d.size() &&
            (a[prefijo] == d[prefijo] || (prefijo == a.size() - 1 && a[prefijo].first == d[prefijo].first &&
@@ -61,7 +72,7 @@ struct Sonda {
 QList<Sonda> Sondas(const QString& ruta, const QByteArray& bytes) {
     QList<Sonda> sondas;
     QString seccion;
-    for (const auto& [texto, fin] : Partir(bytes)) {
+    for (const auto& [texto, fin] : Partir(Texto(bytes))) {
         const QString t = QString::fromUtf8(texto).trimmed();
         if (t.startsWith(u'[')) {
             seccion = t.mid(1, t.lastIndexOf(u']') - 1);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Corvane with its tests, checks the format and clang-tidy's checks, and runs the whole suite; exits
 # non-zero on any failure. With CORVANE_BENCH=ON the benchmarks are built too; with CORVANE_WERROR=ON (as CI
-# runs it) any compiler warning fails the build.
+# runs it) any compiler warning fails the build; with CORVANE_LINE_TABLES=ON (CI too) debug information is line
+# tables only.
 set -euo pipefail
 cd "$(dirname "$0")"
 # ./test.sh --sanitize: the same suite built with clang, AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -11,7 +12,8 @@ scripts/dependencias.sh
 fallos=()
 scripts/formato.sh || fallos+=("format (scripts/formato.sh --fix rewrites the files)")
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_TESTS=ON \
-    -DCORVANE_BENCH="${CORVANE_BENCH:-OFF}" -DCORVANE_WERROR="${CORVANE_WERROR:-OFF}" >/dev/null
+    -DCORVANE_BENCH="${CORVANE_BENCH:-OFF}" -DCORVANE_WERROR="${CORVANE_WERROR:-OFF}" \
+    -DCORVANE_LINE_TABLES="${CORVANE_LINE_TABLES:-OFF}" >/dev/null
 cmake --build build/test
 # Only files changed since they last passed are checked again.
 scripts/tidy.sh build/test || fallos+=("clang-tidy")

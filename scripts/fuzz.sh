@@ -25,7 +25,7 @@ fi
 
 scripts/dependencias.sh clang-14 libclang-rt-14-dev
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
-    -DCORVANE_FUZZ=ON -DCORVANE_TESTS=OFF >/dev/null
+    -DCORVANE_FUZZ=ON -DCORVANE_TESTS=OFF -DCORVANE_LINE_TABLES="${CORVANE_LINE_TABLES:-OFF}" >/dev/null
 programas=()
 for o in "${objetivos[@]}"; do programas+=("fuzz_$o"); done
 cmake --build build/fuzz --target "${programas[@]}"

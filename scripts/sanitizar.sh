@@ -8,7 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/dependencias.sh clang-14 libclang-rt-14-dev
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
-    -DCORVANE_TESTS=ON -DCORVANE_SANITIZE=ON -DCORVANE_WERROR="${CORVANE_WERROR:-OFF}" >/dev/null
+    -DCORVANE_TESTS=ON -DCORVANE_SANITIZE=ON -DCORVANE_WERROR="${CORVANE_WERROR:-OFF}" \
+    -DCORVANE_LINE_TABLES="${CORVANE_LINE_TABLES:-OFF}" >/dev/null
 cmake --build build/sanitize
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -85,6 +85,7 @@ frmAvanzado::frmAvanzado(QWidget* padre) : QWidget(padre, BanderasVentanaFija())
         activateWindow();
     });
     connect(&Estado(), &EstadoPrograma::UnidadCambiada, this, [this] { RefrescarTemperaturas(); });
+    SeguirTabla();
     // A language hides the sheet: it shows the new texts when it is next opened.
     SeguirIdioma(this, [this] { hide(); });
     OcultarAlCerrar(this);

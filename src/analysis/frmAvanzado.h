@@ -66,6 +66,11 @@ public:
     QComboBox* Propiedades() const { return cboPropiedades_; }
     QLabel* Unidad() const { return lblUnidad_; }
     QListWidget* Grupos() const { return lstPropiedades_; }
+    // With the current table, the physical panel's rows of the standard atomic weight and of the data's
+    // source.
+    QLabel* RotuloPesoEstandar() const { return lblPesoEstandar_; }
+    QLineEdit* CajaPesoEstandar() const { return txtPesoEstandar_; }
+    QLabel* LineaFuente() const { return lblFuenteDatos_; }
 
     // Layout units.
     static constexpr int AltoContenedor = 6105;
@@ -99,6 +104,11 @@ private:
     // After a temperature-unit switch: the boiling and melting points shown again, and the ranking again
     // when it is by one of them (the element shown stays).
     void RefrescarTemperaturas();
+    // The element tables: the rows only the current table has, and what a switch changes here.
+    void SeguirTabla();
+    void TomarTabla();
+    void CrearFilasActuales();
+    void MostrarPesoEstandar(int n);
 
     QFrame* picAvanzado_ = nullptr;
     QWidget* interior_ = nullptr;
@@ -113,6 +123,9 @@ private:
     QComboBox* cboPropiedades_ = nullptr;
     QLabel* lblUnidad_ = nullptr;
     QListWidget* lstPropiedades_ = nullptr;
+    QLabel* lblPesoEstandar_ = nullptr;
+    QLineEdit* txtPesoEstandar_ = nullptr;
+    QLabel* lblFuenteDatos_ = nullptr;
     int elemento_ = 0;
     bool rankingPendiente_ = false;
 };

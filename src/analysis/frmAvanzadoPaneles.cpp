@@ -281,6 +281,7 @@ void frmAvanzado::RellenarDatosAvanzados(int n) {
     for (const Fila& f : filas_)
         if (f.propiedad != Propiedad::Descubridor) PonerTexto(f.propiedad, ValorMostrado(e, f.propiedad));
     AjustarDescubridor(e.Descubridor);
+    MostrarPesoEstandar(n);
     DistribuirPaneles();
 }
 

@@ -127,6 +127,8 @@ frmGraficas::frmGraficas(QWidget* padre) : QWidget(padre, BanderasVentanaFija())
 
     // Boiling and melting points are drawn in the unit.
     connect(&Estado(), &EstadoPrograma::UnidadCambiada, this, [this] { MandarPropiedadesDeLaGrafica(); });
+    // Another table has other elements: the X range by atomic number reaches 118 with the current one.
+    connect(&Estado(), &EstadoPrograma::TablaCambiada, this, [this] { MandarPropiedadesDeLaGrafica(); });
     // A language hides the graph: it is drawn with the new texts when it is next opened.
     SeguirIdioma(this, [this] { hide(); });
     OcultarAlCerrar(this);

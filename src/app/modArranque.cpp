@@ -9,6 +9,7 @@
 #include "calculator/frmElementos.h"
 #include "calculator/frmFunciones.h"
 #include "calculator/modCalculadora.h"
+#include "core/EstadoPrograma.h"
 #include "core/TablaElementos.h"
 #include "core/modValores.h"
 #include "credits/frmAcercaDe.h"
@@ -207,6 +208,8 @@ std::vector<PasoArranque> PasosArranque(const QString& linea) {
         Paso("splash", [linea] { (new frmCargando)->CalledBy(linea); }),
         Paso("barra", {}, {0, 5}),
         Paso("valores", IniciarValores, {10}),
+        // The windows are built with the table the settings choose.
+        Paso("tabla", [] { Estado().FijarTabla(LeerTablaOpciones(ArchivoOpciones)); }),
         Paso("conexiones", ConectarVentanas),
         Paso("ventanas", CargarVentanas),
         Paso("barra", {}, {30}),

@@ -18,9 +18,10 @@ class LineaPunteada;
 class TecladoTabla;
 struct ArchivoIdioma;
 
-// The main window: the periodic table as 116 cells with a data box that follows the pointer, the group and
-// period labels with their two numberings, the filter list, six label buttons and the menus that reach every
-// other window. Built once, hidden, at start-up; its client area is fixed at 11535 x 6600 layout units.
+// The main window: the periodic table as 116 cells (118 with the current table) with a data box that follows
+// the pointer, the group and period labels with their two numberings, the filter list, six label buttons and
+// the menus that reach every other window. Built once, hidden, at start-up; its client area is fixed at 11535
+// x 6600 layout units.
 //
 // Controls that other code finds by name: the cells are QLabels named "lbl" with their atomic number in the
 // property "Indice"; the menu entries are QActions named as in EtiquetarMenus; language and Internet entries
@@ -107,6 +108,9 @@ private:
     void RefrescarNombreDatos();
     void MostrarEnlacesInternet();
     void RefrescarEstados(); // text colours again after a temperature change, then the filter
+    // The element tables: the tools menu's choice, and the cells, filter and data box of the table in use.
+    void SeguirTabla();
+    void TomarTabla();
     void CrearMenus();
     void OrdenarTabulador();
     void CrearMenuIdiomas();

@@ -1,4 +1,4 @@
-// The table itself: the client area's painted background, the 116 cells, the group and period labels, the
+// The table itself: the client area's painted background, the element cells, the group and period labels, the
 // bracket over groups 8 to 10 and the dotted lines to the two lower rows.
 #include "table/frmPrincipal.h"
 
@@ -131,7 +131,8 @@ QWidget* frmPrincipal::CrearCliente() {
 void frmPrincipal::CrearCeldas(QWidget* cliente) {
     const QFont fuente = FuenteCelda();
     const QCursor mano = CursorMano();
-    for (int n = 1; n <= NumeroElementos; ++n) {
+    // Cells for the most elements a table holds; those past the table in use wait hidden.
+    for (int n = 1; n <= MaximoElementos; ++n) {
         auto* celda = new CeldaElemento(cliente);
         celda->setObjectName(QStringLiteral("lbl"));
         celda->setProperty("Indice", n);
@@ -141,6 +142,7 @@ void frmPrincipal::CrearCeldas(QWidget* cliente) {
         celda->setCursor(mano);
         celda->setMouseTracking(true);
         celda->installEventFilter(this);
+        if (n > NumeroElementos) celda->hide();
         lbl_[n] = celda;
     }
 }

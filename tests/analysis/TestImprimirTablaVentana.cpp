@@ -2,6 +2,7 @@
 #include "support/VentanaPrueba.h"
 
 #include "analysis/modImprimirTabla.h"
+#include "core/EstadoPrograma.h"
 #include "core/modValores.h"
 #include "framework/modFuentes.h"
 #include "languages/modTraduccionesInternas.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <memory>
@@ -219,6 +221,34 @@ TEST_F(ImprimirTablaPrueba, SinImpresoraSeOfreceGuardarUnPdf) {
     EXPECT_EQ(ImprimirTabla(FiltroTodos), ResultadoImpresion::GuardadoPdf);
     EXPECT_EQ(inicio, carpeta);
     EXPECT_TRUE(prueba::LeerArchivo(destino).startsWith("%PDF"));
+}
+
+// The current table prints 118 cells: tennessine and oganesson under astatine and radon in their
+// characters' fills, and today's symbols. Back on the classic table the two places are bare paper again.
+TEST_F(ImprimirTablaPrueba, LaTablaActualImprimeCientoDieciochoCeldas) {
+    constexpr QPointF kTeneso{226, 113}, kOganeson{239, 113};
+    const auto simbolos = [](const prueba::PaginaPdf& pagina) {
+        return pagina.Texto().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    };
+    Estado().FijarTabla(Tabla::Actual);
+    PrepararColores(CeldasPrincipal); // as the main window does on the switch
+    EXPECT_EQ(ComponerPaginaTabla(FiltroTodos, CeldasPrincipal).celdas.size(), 118u);
+    const auto actual = Imprimir(FiltroTodos);
+    ASSERT_TRUE(actual);
+    EXPECT_TRUE(prueba::PaginaPdf::Parecido(Fondo(*actual, kTeneso), kFondoBoro, 1));
+    EXPECT_TRUE(prueba::PaginaPdf::Parecido(Fondo(*actual, kOganeson), kFondoHelio, 1));
+    EXPECT_TRUE(actual->HayTinta(Interior(kOganeson)));
+    const QStringList leidos = simbolos(*actual);
+    for (const char* simbolo : {"Lr", "Cn", "Nh", "Fl", "Mc", "Lv", "Ts", "Og"})
+        EXPECT_TRUE(leidos.contains(QLatin1String(simbolo))) << simbolo;
+    EXPECT_FALSE(leidos.contains("Uub"));
+
+    Estado().FijarTabla(Tabla::Clasica);
+    const auto clasica = Imprimir(FiltroTodos);
+    ASSERT_TRUE(clasica);
+    EXPECT_FALSE(clasica->HayTinta(Interior(kTeneso)));
+    EXPECT_FALSE(clasica->HayTinta(Interior(kOganeson)));
+    EXPECT_TRUE(simbolos(*clasica).contains("Uub"));
 }
 
 } // namespace

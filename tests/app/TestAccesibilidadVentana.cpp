@@ -3,6 +3,7 @@
 #include "app/modArranque.h"
 #include "calculator/frmCalculadora.h"
 #include "calculator/modCalculadora.h"
+#include "core/EstadoPrograma.h"
 #include "core/modIni.h"
 #include "framework/modBotones.h"
 #include "table/frmCargando.h"
@@ -159,6 +160,9 @@ TEST_F(Accesibilidad, NingunControlQuedaSinNombreEnNingunIdioma) {
     ASSERT_EQ(IdiomaActual, "KXDeutsch.ini");
     ASSERT_TRUE(Principal()->Marcador()->isVisible());
     revisar("a language file");
+    // The current table's cells and the data sheet's rows that come with it.
+    Estado().FijarTabla(Tabla::Actual);
+    revisar("the current table");
 
     // The walk is no formality: a picture added without a name is found.
     auto* nueva = new QLabel(Ventanas().frmLeyenda);

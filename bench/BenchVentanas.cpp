@@ -1,10 +1,15 @@
 // The windows of analysis and temperature at work, on the whole program brought up as at start-up
 // (offscreen unless QT_QPA_PLATFORM says otherwise). Targets: filling the data sheet for one element at most
 // 2 ms; one full graph drawing (116 balls) at most 10 ms; one pointer readout at most 0.2 ms; one change of
-// the temperature, with the table recoloured, filtered and repainted, at most 5 ms.
+// the temperature, with the table recoloured, filtered and repainted, at most 5 ms; one switch between the
+// element tables, with every window shown following it and repainted, under 50 ms.
 #include "analysis/frmAvanzado.h"
 #include "analysis/frmGraficas.h"
 #include "app/modArranque.h"
+#include "calculator/modCalculadora.h"
+#include "core/EstadoPrograma.h"
+#include "framework/modComandos.h"
+#include "framework/modGanchos.h"
 #include "framework/modVentanas.h"
 #include "temperature/frmTemperatura.h"
 
@@ -59,10 +64,36 @@ void CambiarTemperatura(benchmark::State& state) {
     }
 }
 
+// Every window that follows the table shown: the main window, the data sheet, the graph, the calculator with
+// its picker and the equations window with an equation; each switch is followed by their repaint.
+void CambiarTabla(benchmark::State& state) {
+    VerDatosAvanzados(118 - 2);
+    EjecutarBoton(ComandoGraficas, QString());
+    EjecutarBoton(ComandoCalculadora, QString());
+    MostrarSelectorElementos(true);
+    QWidget* ecuaciones = Ventanas().frmEcuaciones;
+    ecuaciones->show();
+    if (auto* linea = ecuaciones->findChild<QLineEdit*>())
+        linea->setText(QStringLiteral("KMnO4 + HCl -> KCl + MnCl2 + H2O + Cl2"));
+    QApplication::processEvents();
+    Tabla tabla = TablaEnUso();
+    for (auto _ : state) {
+        tabla = tabla == Tabla::Clasica ? Tabla::Actual : Tabla::Clasica;
+        Estado().FijarTabla(tabla);
+        QApplication::processEvents();
+    }
+    Estado().FijarTabla(Tabla::Clasica);
+    for (QWidget* ventana : {Ventanas().frmAvanzado.data(), Ventanas().frmGraficas.data(),
+                             Ventanas().frmCalculadora.data(), Ventanas().frmElementos.data(), ecuaciones})
+        ventana->hide();
+    QApplication::processEvents();
+}
+
 BENCHMARK(LlenarHoja)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DibujarGrafica)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LeerPuntero)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CambiarTemperatura)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CambiarTabla)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace corvane

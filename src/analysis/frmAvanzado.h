@@ -74,6 +74,10 @@ public:
 
     // Layout units.
     static constexpr int AltoContenedor = 6105;
+    static constexpr int AnchoPanel = 5295;
+    static constexpr int AltoFila = 285;
+    static constexpr int IzquierdaRotulo = 480; // of a row's caption
+    static constexpr int IzquierdaValor = 2760; // of a row's value
     int AltoPanel(int i) const { return alto_[i]; }
 
 protected:

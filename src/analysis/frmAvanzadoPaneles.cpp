@@ -27,10 +27,10 @@ namespace corvane {
 
 namespace {
 
-constexpr int kAnchoPanel = 5295;
-constexpr int kAltoFila = 285;
-constexpr int kIzquierdaRotulo = 480;
-constexpr int kIzquierdaValor = 2760;
+constexpr int kAnchoPanel = frmAvanzado::AnchoPanel;
+constexpr int kAltoFila = frmAvanzado::AltoFila;
+constexpr int kIzquierdaRotulo = frmAvanzado::IzquierdaRotulo;
+constexpr int kIzquierdaValor = frmAvanzado::IzquierdaValor;
 constexpr int kAnchoValor = 2535;
 constexpr int kArribaDescubridor = 1905;
 constexpr int kAltoPanel0SinDescubridor = 2370; // panel 0 without the discoverer box

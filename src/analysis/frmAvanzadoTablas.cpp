@@ -16,15 +16,11 @@ namespace corvane {
 
 namespace {
 
-// Layout units, as the panel's other rows.
-constexpr int kAltoFila = 285;
-constexpr int kAnchoPanel = 5295;
-constexpr int kIzquierdaRotulo = 480;
-constexpr int kIzquierdaValor = 2760;
+// Layout units.
 constexpr int kArribaPesoEstandar = 1620; // the row the classic panel leaves free under the melting point
-constexpr int kArribaFuente = kArribaPesoEstandar + kAltoFila;
+constexpr int kArribaFuente = kArribaPesoEstandar + frmAvanzado::AltoFila;
 constexpr int kAltoFisicas = 1935; // the physical panel of the classic table
-constexpr int kAire = 120;
+constexpr int kAire = 120;         // between a long caption and its value
 
 } // namespace
 
@@ -55,7 +51,7 @@ void frmAvanzado::CrearFilasActuales() {
     lblFuenteDatos_ = new QLabel(panel);
     lblFuenteDatos_->setObjectName(QStringLiteral("lblFuenteDatos"));
     lblFuenteDatos_->setGeometry(
-        PxRect(kIzquierdaRotulo, kArribaFuente, kAnchoPanel - kIzquierdaRotulo, kAltoFila));
+        PxRect(IzquierdaRotulo, kArribaFuente, AnchoPanel - IzquierdaRotulo, AltoFila));
     QFont fuente = FuenteSansSerif(8.25);
     fuente.setItalic(true);
     lblFuenteDatos_->setFont(fuente);
@@ -69,7 +65,7 @@ void frmAvanzado::CrearFilasActuales() {
 // long caption ("Mass number of the most stable isotope") pushes it to the right.
 void frmAvanzado::MostrarPesoEstandar(int n) {
     const bool actual = TablaEnUso() == Tabla::Actual;
-    alto_[1] = actual ? kAltoFisicas + kAltoFila : kAltoFisicas;
+    alto_[1] = actual ? kAltoFisicas + AltoFila : kAltoFisicas;
     picPropiedades_[1]->resize(picPropiedades_[1]->width(), Px(alto_[1]));
     lneSeparador_[1]->move(0, Px(alto_[1] - 15));
     for (QWidget* fila : {static_cast<QWidget*>(lblPesoEstandar_), static_cast<QWidget*>(txtPesoEstandar_),
@@ -79,12 +75,12 @@ void frmAvanzado::MostrarPesoEstandar(int n) {
 
     const PesoEstandar peso = PesoEstandarDe(n);
     const QString& rotulo = peso.etiqueta;
-    const int izquierda = Px(kIzquierdaRotulo);
+    const int izquierda = Px(IzquierdaRotulo);
     const int ancho = QFontMetrics(lblPesoEstandar_->font()).horizontalAdvance(rotulo) + 4;
     lblPesoEstandar_->setText(rotulo);
-    lblPesoEstandar_->setGeometry(izquierda, Px(kArribaPesoEstandar), ancho, Px(kAltoFila));
-    const int valor = std::max(Px(kIzquierdaValor), izquierda + ancho + Px(kAire));
-    txtPesoEstandar_->setGeometry(valor, Px(kArribaPesoEstandar), Px(kAnchoPanel) - valor, Px(kAltoFila));
+    lblPesoEstandar_->setGeometry(izquierda, Px(kArribaPesoEstandar), ancho, Px(AltoFila));
+    const int valor = std::max(Px(IzquierdaValor), izquierda + ancho + Px(kAire));
+    txtPesoEstandar_->setGeometry(valor, Px(kArribaPesoEstandar), Px(AnchoPanel) - valor, Px(AltoFila));
     txtPesoEstandar_->setText(peso.valor);
     txtPesoEstandar_->setCursorPosition(0);
     lblFuenteDatos_->setText(FuenteDatos());

@@ -6,7 +6,8 @@ namespace corvane {
 
 // The legend of the two colour codes of the cells: letter colour by state, background by character. Client
 // area 4185 x 5520 layout units; the close box, "Volver" (command 10) and Escape hide it. Registers itself as
-// Ventanas().frmLeyenda. Each swatch is a Forma named "shpEstado<row>" or "shpCaracter<row>" (rows 0..3).
+// Ventanas().frmLeyenda. Each swatch is a Forma named "shpEstado<row>" or "shpCaracter<row>" (rows 0..3). Its
+// controls are built when it is first shown (InteriorDiferido).
 class frmLeyenda : public QWidget {
     Q_OBJECT
 

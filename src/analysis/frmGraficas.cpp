@@ -91,13 +91,13 @@ frmGraficas::frmGraficas(QWidget* padre) : QWidget(padre, BanderasVentanaFija())
     setObjectName(QStringLiteral("frmGraficas"));
     setFixedSize(PxTamano(kAncho, kAlto));
     PonerTitulo();
-    interior_ = new InteriorDiferido(this, [this] { CrearControles(); });
+    diferido_ = new InteriorDiferido(this, [this] { CrearControles(); });
     RegistrarComando(ComandoCopiarGrafica, [this](const QString&) { CopiarImagen(this, Componer()); });
     RegistrarComando(ComandoImprimirGrafica,
                      [this](const QString&) { ImprimirImagen(this, Componer(), 1000); });
     // Boiling and melting points are drawn in the unit; controls not built yet draw in it when they are.
     connect(&Estado(), &EstadoPrograma::UnidadCambiada, this, [this] {
-        if (interior_->Construido()) MandarPropiedadesDeLaGrafica();
+        if (diferido_->Construido()) MandarPropiedadesDeLaGrafica();
     });
     // A language hides the graph: it is drawn with the new texts when it is next opened.
     SeguirIdioma(this, [this] { hide(); });
@@ -192,7 +192,7 @@ QString frmGraficas::Tipo() const {
 }
 
 void frmGraficas::MandarPropiedadesDeLaGrafica() {
-    interior_->Construir();
+    diferido_->Construir();
     // The readout named a point of the drawing being replaced.
     lblInfoElemento_->setText(QStringLiteral(" : : "));
     ElementoSenalado_ = 0;
@@ -204,7 +204,7 @@ void frmGraficas::MandarPropiedadesDeLaGrafica() {
 }
 
 const QPixmap& frmGraficas::Imagen() {
-    interior_->Construir();
+    diferido_->Construir();
     if (pendiente_) Dibujar();
     return imagen_;
 }
@@ -218,7 +218,7 @@ void frmGraficas::Dibujar() {
 }
 
 void frmGraficas::LeerPuntero(double x, double y) {
-    interior_->Construir();
+    diferido_->Construir();
     if (pendiente_) Dibujar(); // the readout reads the points of the drawing shown
     const corvane::Lectura lectura = optMostrarHistograma_->isChecked() ? InfoHistograma(float(x))
                                      : optMostrarBarras_->isChecked()   ? InfoBarras(float(x), float(y))
@@ -232,7 +232,7 @@ void frmGraficas::PulsarGrafica() {
 }
 
 QPixmap frmGraficas::Componer() {
-    interior_->Construir();
+    diferido_->Construir();
     return ComponerGrafica(Imagen(), cboEjeX_->currentText(), cboEjeY_->currentText());
 }
 

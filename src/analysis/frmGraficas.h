@@ -38,13 +38,13 @@ public:
     // The graph with its axis names, as commands 8 and 9 copy and print it.
     QPixmap Componer();
 
-    QComboBox* EjeX() const { return interior_->Pedir(cboEjeX_); }
-    QComboBox* EjeY() const { return interior_->Pedir(cboEjeY_); }
-    QRadioButton* OpcionPuntos() const { return interior_->Pedir(optMostrarPuntos_); }
-    QRadioButton* OpcionHistograma() const { return interior_->Pedir(optMostrarHistograma_); }
-    QRadioButton* OpcionBarras() const { return interior_->Pedir(optMostrarBarras_); }
-    QLabel* Lectura() const { return interior_->Pedir(lblInfoElemento_); }
-    QWidget* Dibujo() const { return interior_->Pedir(picGrafica_); }
+    QComboBox* EjeX() const { return diferido_->Pedir(cboEjeX_); }
+    QComboBox* EjeY() const { return diferido_->Pedir(cboEjeY_); }
+    QRadioButton* OpcionPuntos() const { return diferido_->Pedir(optMostrarPuntos_); }
+    QRadioButton* OpcionHistograma() const { return diferido_->Pedir(optMostrarHistograma_); }
+    QRadioButton* OpcionBarras() const { return diferido_->Pedir(optMostrarBarras_); }
+    QLabel* Lectura() const { return diferido_->Pedir(lblInfoElemento_); }
+    QWidget* Dibujo() const { return diferido_->Pedir(picGrafica_); }
     const QPixmap& Imagen(); // drawn first when a drawing waits
     int ElementoSenalado() const { return ElementoSenalado_; }
 
@@ -60,7 +60,7 @@ private:
     void PonerTitulo();
     void Dibujar();
 
-    InteriorDiferido* interior_;
+    InteriorDiferido* diferido_;
     QWidget* picGrafica_ = nullptr;
     QLabel* lblInfoElemento_ = nullptr;
     QComboBox* cboEjeX_ = nullptr;

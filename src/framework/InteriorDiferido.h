@@ -23,7 +23,7 @@ public:
 
     bool Construido() const { return construido_; }
     void Construir();
-    // A control of the window, built first if need be: `return interior_->Pedir(txtCaja_);`.
+    // A control of the window, built first if need be: `return diferido_->Pedir(txtCaja_);`.
     template <typename T> T* Pedir(T* const& control) {
         Construir();
         return control;

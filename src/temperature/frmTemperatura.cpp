@@ -76,7 +76,7 @@ frmTemperatura::frmTemperatura(QWidget* padre) : QWidget(padre, BanderasVentanaH
     setFixedSize(PxTamano(kAncho, kAlto));
     PonerNumeroTexto(this, 98);
     setWindowTitle(Texto(98));
-    interior_ = new InteriorDiferido(this, [this] { CrearControles(); });
+    diferido_ = new InteriorDiferido(this, [this] { CrearControles(); });
     RegistrarComando(ComandoTemperaturaPorDefecto, [this](const QString&) { PorDefecto(); });
     RegistrarComando(ComandoVolverTemperatura, [this](const QString&) { Cerrar(); });
     SeguirIdioma(this);
@@ -263,14 +263,14 @@ void frmTemperatura::Arrastrar(double y) {
 }
 
 void frmTemperatura::PorDefecto() {
-    interior_->Construir();
+    diferido_->Construir();
     optCelsius_->setChecked(true);
     optCelsius_->setFocus();
     PonerTexto(QStringLiteral("29"));
 }
 
 void frmTemperatura::Cerrar() {
-    interior_->Construir();
+    diferido_->Construir();
     hide();
     PonerTexto(TemperaturaAlCerrar());
 }

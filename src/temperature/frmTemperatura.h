@@ -33,15 +33,15 @@ public:
     // The close handling of command 13 and the close box: hidden, then 29 ºC in the current unit.
     void Cerrar();
 
-    QLineEdit* CajaTemperatura() const { return interior_->Pedir(txtTemperatura_); }
-    QLabel* Grados() const { return interior_->Pedir(lblGrados_); }
-    QWidget* Borde() const { return interior_->Pedir(imgBordeTemperatura_); }
-    QWidget* Fondo() const { return interior_->Pedir(shpFondoTemperatura_); }
-    QWidget* Mercurio() const { return interior_->Pedir(shpTemperatura_); }
-    QRadioButton* OpcionCelsius() const { return interior_->Pedir(optCelsius_); }
-    QRadioButton* OpcionKelvin() const { return interior_->Pedir(optKelvin_); }
-    QRadioButton* OpcionFahrenheit() const { return interior_->Pedir(optFahrenheit_); }
-    QLabel* Escala(int i) const { return interior_->Pedir(lblEscala_[i]); } // 0 top … 3 bottom
+    QLineEdit* CajaTemperatura() const { return diferido_->Pedir(txtTemperatura_); }
+    QLabel* Grados() const { return diferido_->Pedir(lblGrados_); }
+    QWidget* Borde() const { return diferido_->Pedir(imgBordeTemperatura_); }
+    QWidget* Fondo() const { return diferido_->Pedir(shpFondoTemperatura_); }
+    QWidget* Mercurio() const { return diferido_->Pedir(shpTemperatura_); }
+    QRadioButton* OpcionCelsius() const { return diferido_->Pedir(optCelsius_); }
+    QRadioButton* OpcionKelvin() const { return diferido_->Pedir(optKelvin_); }
+    QRadioButton* OpcionFahrenheit() const { return diferido_->Pedir(optFahrenheit_); }
+    QLabel* Escala(int i) const { return diferido_->Pedir(lblEscala_[i]); } // 0 top … 3 bottom
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -65,7 +65,7 @@ private:
 
     void CrearControles();
 
-    InteriorDiferido* interior_;
+    InteriorDiferido* diferido_;
     QLineEdit* txtTemperatura_ = nullptr;
     QLabel* lblGrados_ = nullptr;
     QGroupBox* fraUnidades_ = nullptr;

@@ -27,8 +27,13 @@ void InteriorDiferido::Construir() {
     }
 }
 
+// Every widget posts itself a polish request when it is made, which the first events start-up lets run would
+// answer by building the controls: the request is dropped, and the polish that showing, copying or printing
+// does builds them.
 bool InteriorDiferido::eventFilter(QObject* objeto, QEvent* e) {
-    if (objeto == ventana_ && e->type() == QEvent::Polish) Construir();
+    if (objeto != ventana_) return false;
+    if (e->type() == QEvent::PolishRequest) return true;
+    if (e->type() == QEvent::Polish) Construir();
     return false;
 }
 

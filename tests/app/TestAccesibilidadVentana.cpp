@@ -4,6 +4,7 @@
 #include "calculator/frmCalculadora.h"
 #include "calculator/modCalculadora.h"
 #include "core/modIni.h"
+#include "framework/InteriorDiferido.h"
 #include "framework/modBotones.h"
 #include "table/frmCargando.h"
 #include "table/frmPrincipal.h"
@@ -175,6 +176,8 @@ TEST_F(Accesibilidad, NingunControlQuedaSinNombreEnNingunIdioma) {
 // reads its symbol with the element's name.
 TEST_F(Accesibilidad, LosNombresSiguenAlIdioma) {
     const RegistroVentanas& r = Ventanas();
+    for (QWidget* ventana : r.Todas())
+        ConstruirVentana(ventana); // the controls looked up by name below, built before any switch
     const auto boton = [](QWidget* ventana, const QString& nombre) {
         for (QPushButton* b : ventana->findChildren<QPushButton*>())
             if (b->text().isEmpty() && b->property("Tag").toString() == nombre)
@@ -218,6 +221,7 @@ TEST_F(Accesibilidad, LosNombresSiguenAlIdioma) {
 // The thermometer reads the temperature it shows, in the current unit.
 TEST_F(Accesibilidad, ElTermometroLeeSuTemperatura) {
     QWidget* temperatura = Ventanas().frmTemperatura;
+    ConstruirVentana(temperatura);
     QWidget* termometro = temperatura->findChild<QWidget*>("imgBordeTemperatura");
     const auto leida = [&] {
         return QAccessible::queryAccessibleInterface(termometro)->text(QAccessible::Description);

@@ -6,6 +6,7 @@
 #include "calculator/frmFunciones.h"
 #include "calculator/modCalculadora.h"
 #include "core/modIni.h"
+#include "framework/InteriorDiferido.h"
 #include "framework/modBotones.h"
 #include "languages/modMnemonicos.h"
 #include "table/frmCargando.h"
@@ -134,6 +135,26 @@ TEST_F(Arranque, TraeElProgramaConTodasSusVentanas) {
     EXPECT_EQ(traductores->item(0)->text(), "Prueba - Translated by a test") << "by the language's name";
     EXPECT_EQ(principal->DatosNumero()->text(), "1") << "the main window's first-paint work ran";
     EXPECT_NE(principal->findChild<QLabel*>("picQuillmara"), nullptr) << "the maker's logo, from the credits";
+}
+
+// The windows start-up does not show have not built their controls once its events have run; the first show
+// builds them with the language start-up loaded.
+TEST_F(Arranque, LasVentanasOcultasConstruyenSusControlesAlMostrarse) {
+    prueba::EscribirArchivo(Programa().Carpeta() + "Languages.Idiomas/KXPrueba.ini",
+                            "[LANGUAGE]\n1=Prueba\n2=Translated by a test\n[STRINGS]\n26=Back (KX)\n");
+    ASSERT_TRUE(EscribirIni(ArchivoOpciones, "GENERAL", "Idioma", "KXPrueba.ini"));
+    Arrancar(QString());
+    prueba::ProcesarEventos();
+    const RegistroVentanas& r = Ventanas();
+    for (QWidget* w : {r.frmAvanzado, r.frmGraficas, r.frmTemperatura, r.frmLeyenda, r.frmAcercaDe}) {
+        ASSERT_NE(w, nullptr);
+        const auto* diferido = w->findChild<InteriorDiferido*>();
+        ASSERT_NE(diferido, nullptr) << w->objectName().toStdString();
+        EXPECT_FALSE(diferido->Construido()) << w->objectName().toStdString();
+    }
+    r.frmLeyenda->show();
+    ASSERT_NE(lblBoton(r.frmLeyenda, ComandoVolverLeyenda), nullptr);
+    EXPECT_EQ(lblBoton(r.frmLeyenda, ComandoVolverLeyenda)->text(), "Back (KX)");
 }
 
 // Settings that name a file holding no language text: the program comes up in the built-in language of the

@@ -44,6 +44,7 @@ const VentanaEsperada kVentanas[] = {
     {"corvane::frmLeyenda", &RegistroVentanas::frmLeyenda},
     {"corvane::frmAcercaDe", &RegistroVentanas::frmAcercaDe},
     {"corvane::frmEcuaciones", &RegistroVentanas::frmEcuaciones},
+    {"corvane::frmAnioTabla", &RegistroVentanas::frmAnioTabla},
 };
 
 // The splash's bar from start to end. The language switch adds 65 and 70; marking the flag sets 20 on its

@@ -49,9 +49,7 @@ void DibujarTrama(QPainter& impresora, const CeldaPagina& celda) {
     constexpr double kPaso = 2;
     impresora.save();
     impresora.setClipRect(QRectF(celda.x, celda.y, LadoCeldaImpresa, LadoCeldaImpresa), Qt::IntersectClip);
-    QPen pluma(Color(TramaSinValor), 1);
-    pluma.setCosmetic(true);
-    impresora.setPen(pluma);
+    impresora.setPen(QPen(Color(TramaSinValor), 0.3)); // millimetres: a printer pixel would fade on paper
     for (double d = kPaso; d < 2 * LadoCeldaImpresa; d += kPaso)
         impresora.drawLine(QPointF(celda.x + d, celda.y),
                            QPointF(celda.x + d - LadoCeldaImpresa, celda.y + LadoCeldaImpresa));

@@ -128,8 +128,11 @@ void frmAnioTabla::Colocar() {
     if (!principal || !pantalla) return;
     const QRect libre = pantalla->availableGeometry();
     const QRect marco = principal->frameGeometry();
-    const int alto = frameGeometry().height();
-    move(marco.left(), std::min(marco.bottom() + 1, libre.bottom() + 1 - alto));
+    // Before the window manager has framed it, the window knows no title bar of its own: the main window's
+    // stands for it.
+    const int barra = principal->geometry().top() - marco.top();
+    const int alto = height() + barra;
+    move(marco.left(), std::min(marco.bottom() + 1 + barra, libre.bottom() + 1 - alto + barra));
 }
 
 } // namespace corvane

@@ -95,6 +95,7 @@ frmLeyenda::frmLeyenda(QWidget* padre) : QWidget(padre, BanderasVentanaHerramien
         CrearGrupo(this, g);
     CrearBoton(this, ComandoVolverLeyenda, 26, TipoBoton::Normal, 1200, 4800);
     SeguirIdioma(this);
+    CrearEscala();
     OcultarAlCerrar(this);
     Ventanas().frmLeyenda = this;
 }

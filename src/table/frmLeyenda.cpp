@@ -96,6 +96,7 @@ frmLeyenda::frmLeyenda(QWidget* padre) : QWidget(padre, BanderasVentanaHerramien
         for (const Grupo& g : kGrupos)
             CrearGrupo(this, g);
         CrearBoton(this, ComandoVolverLeyenda, 26, TipoBoton::Normal, 1200, 4800);
+        CrearEscala();
     });
     SeguirIdioma(this);
     OcultarAlCerrar(this);

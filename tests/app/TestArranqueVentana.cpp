@@ -5,6 +5,7 @@
 #include "calculator/frmCalculadora.h"
 #include "calculator/frmFunciones.h"
 #include "calculator/modCalculadora.h"
+#include "core/EstadoPrograma.h"
 #include "core/modIni.h"
 #include "framework/InteriorDiferido.h"
 #include "framework/modBotones.h"
@@ -45,6 +46,7 @@ const VentanaEsperada kVentanas[] = {
     {"corvane::frmLeyenda", &RegistroVentanas::frmLeyenda},
     {"corvane::frmAcercaDe", &RegistroVentanas::frmAcercaDe},
     {"corvane::frmEcuaciones", &RegistroVentanas::frmEcuaciones},
+    {"corvane::frmAnioTabla", &RegistroVentanas::frmAnioTabla},
 };
 
 // The splash's bar from start to end. The language switch adds 65 and 70; marking the flag sets 20 on its
@@ -312,6 +314,30 @@ TEST_F(Arranque, ElMenuImprimeLaTablaComoElBoton) {
 // screen's left edge and the main window; the legend's right edge halfway between the main window's and the
 // screen's; the data sheet in the middle; the editor and the picker against the calculator's right edge. The
 // calculator is placed by the size it shows with, not by the size of a window never laid out.
+// The colouring chosen in an earlier run colours the table from the start, its menu entry ticked; a value the
+// program does not know gives the usual colours.
+struct CasoColoreado {
+    const char* escrito;
+    const char* clave;
+};
+class ArranqueColoreado : public Arranque, public testing::WithParamInterface<CasoColoreado> {};
+
+TEST_P(ArranqueColoreado, ColoreaComoDicenLasOpciones) {
+    ASSERT_TRUE(EscribirIni(ArchivoOpciones, "GENERAL", "ColorearPor", GetParam().escrito));
+    Arrancar(QString());
+    EXPECT_EQ(Estado().Coloreado(), GetParam().clave);
+    ASSERT_NE(Principal(), nullptr);
+    const QString entrada = QStringLiteral("mnuColorear") + QLatin1String(GetParam().clave);
+    EXPECT_TRUE(Principal()->findChild<QAction*>(entrada)->isChecked());
+    EXPECT_EQ(Principal()->Coloreado().has_value(),
+              QLatin1String(GetParam().clave) != QLatin1String("Caracter"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Opciones, ArranqueColoreado,
+                         testing::Values(CasoColoreado{"Densidad", "Densidad"},
+                                         CasoColoreado{" fusion ", "Fusion"},
+                                         CasoColoreado{"Dureza", "Caracter"}, CasoColoreado{"", "Caracter"}));
+
 TEST_F(Arranque, ColocaCadaVentanaJuntoASuCompanera) {
     Arrancar(QString());
 

@@ -2,15 +2,18 @@
 // (offscreen unless QT_QPA_PLATFORM says otherwise). Targets: filling the data sheet for one element at most
 // 2 ms; one full graph drawing (116 balls) at most 10 ms; one pointer readout at most 0.2 ms; one change of
 // the temperature, with the table recoloured, filtered and repainted, at most 5 ms; one switch between the
-// element tables, with every window shown following it and repainted, under 50 ms.
+// element tables, with every window shown following it and repainted, under 50 ms; the first opening of a
+// window that builds its controls on first use under 50 ms.
 #include "analysis/frmAvanzado.h"
 #include "analysis/frmGraficas.h"
 #include "app/modArranque.h"
 #include "calculator/modCalculadora.h"
 #include "core/EstadoPrograma.h"
+#include "credits/frmAcercaDe.h"
 #include "framework/modComandos.h"
 #include "framework/modGanchos.h"
 #include "framework/modVentanas.h"
+#include "table/frmLeyenda.h"
 #include "temperature/frmTemperatura.h"
 
 #include <benchmark/benchmark.h>
@@ -18,6 +21,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
+
+#include <memory>
+#include <type_traits>
 
 namespace corvane {
 namespace {
@@ -89,11 +95,34 @@ void CambiarTabla(benchmark::State& state) {
     QApplication::processEvents();
 }
 
+// Made as start-up makes it (not timed), then shown until it has painted, its controls built on the way; the
+// data sheet opens on an element, as a click on a cell opens it.
+template <typename T> void AbrirPorPrimeraVez(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto ventana = std::make_unique<T>();
+        if constexpr (std::is_same_v<T, frmAvanzado>) ventana->PrepararListasPropiedades();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        if constexpr (std::is_same_v<T, frmAvanzado>) ventana->VerDatosAvanzados(26);
+        ventana->show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        ventana.reset();
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(LlenarHoja)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DibujarGrafica)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LeerPuntero)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CambiarTemperatura)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CambiarTabla)->Unit(benchmark::kMillisecond);
+BENCHMARK(AbrirPorPrimeraVez<frmAvanzado>)->Unit(benchmark::kMillisecond);
+BENCHMARK(AbrirPorPrimeraVez<frmGraficas>)->Unit(benchmark::kMillisecond);
+BENCHMARK(AbrirPorPrimeraVez<frmTemperatura>)->Unit(benchmark::kMillisecond);
+BENCHMARK(AbrirPorPrimeraVez<frmLeyenda>)->Unit(benchmark::kMillisecond);
+BENCHMARK(AbrirPorPrimeraVez<frmAcercaDe>)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace corvane

@@ -24,10 +24,14 @@ constexpr int kAire = 120;         // between a long caption and its value
 
 } // namespace
 
+// Controls not built yet show the table in use when they are.
 void frmAvanzado::SeguirTabla() {
-    CrearFilasActuales();
-    MostrarPesoEstandar(elemento_);
-    connect(&Estado(), &EstadoPrograma::TablaCambiada, this, [this] { TomarTabla(); });
+    connect(&Estado(), &EstadoPrograma::TablaCambiada, this, [this] {
+        if (diferido_->Construido())
+            TomarTabla();
+        else if (elemento_ > NumeroElementos)
+            elemento_ = 0;
+    });
 }
 
 void frmAvanzado::CrearFilasActuales() {

@@ -2,6 +2,7 @@
 
 #include "analysis/frmAvanzado.h"
 #include "analysis/frmGraficas.h"
+#include "analysis/modComposicion.h"
 #include "analysis/modImprimirTabla.h"
 #include "app/modMenus.h"
 #include "calculator/frmCalculadora.h"
@@ -20,10 +21,12 @@
 #include "framework/modSalida.h"
 #include "framework/modVentanas.h"
 #include "languages/modIdiomas.h"
+#include "table/frmAnioTabla.h"
 #include "table/frmCargando.h"
 #include "table/frmLeyenda.h"
 #include "table/frmPrincipal.h"
 #include "table/modVentanasIdioma.h"
+#include "table/modVistaTabla.h"
 #include "temperature/frmTemperatura.h"
 
 #include <QApplication>
@@ -73,6 +76,7 @@ void ConectarVentanas() {
     EstablecerConstructorLogo(
         [](QWidget* ventana, int izquierda, int arriba) { MostrarLogo(ventana, izquierda, arriba); });
     InstalarImprimirTabla();
+    EstablecerCopiaImagen(CopiarImagen);
     EstablecerMostrarTablaPeriodica([] {
         if (frmPrincipal* p = Principal()) {
             p->PrimeraPintura();
@@ -98,6 +102,7 @@ void CargarVentanas() {
         Paso("frmTemperatura", [] { new frmTemperatura; }),
         Paso("frmLeyenda", [] { new frmLeyenda; }),
         Paso("frmAcercaDe", [] { new frmAcercaDe; }),
+        Paso("frmAnioTabla", [] { new frmAnioTabla; }),
     });
 }
 
@@ -214,6 +219,7 @@ std::vector<PasoArranque> PasosArranque(const QString& linea) {
         Paso("ventanas", CargarVentanas),
         Paso("barra", {}, {30}),
         Paso("elementos", [] { CargarElementos(PrepararCeldas); }),
+        Paso("coloreado", [] { Estado().FijarColoreado(LeerColoreadoOpciones(ArchivoOpciones)); }),
         Paso("barra", {}, {35, 40}),
         Paso("filtro", LlenarFiltro, {45}),
         Paso("listas", LlenarListasPropiedades, {50}),

@@ -66,6 +66,7 @@ frmPrincipal::frmPrincipal(QWidget* padre) : QMainWindow(padre) {
     connect(&Estado(), &EstadoPrograma::UnidadCambiada, this, [this] {
         if (!lblDatosNumero_->text().isEmpty()) LlenarDatos(ElementoMostrado());
     });
+    CrearVista();
     Ventanas().frmPrincipal = this;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/TablaElementos.h"
+#include "table/modColorPorPropiedad.h"
 
 #include <QLabel>
 #include <QMainWindow>
 
 #include <array>
+#include <optional>
 
 class QAction;
 class QActionGroup;
@@ -85,6 +87,17 @@ public:
     // The element the data box shows (1 until the pointer has passed over a cell).
     int ElementoMostrado() const;
 
+    // Colouring by a property and the year view (frmPrincipalColor.cpp). The menu "Colorear por" holds one
+    // checkable entry per property, named "mnuColorear" + its settings key; "Tabla en el año…" shows the
+    // year window. The table as a picture: the client area, with the year above it in the year view and the
+    // scale below it while a property colours the cells; "Copiar imagen de la tabla" puts it on the
+    // clipboard.
+    QMenu* MenuColorear() const { return mnuColorear_; }
+    QAction* EntradaAnio() const { return mnuAnio_; }
+    const std::optional<TablaColoreada>& Coloreado() const { return coloreado_; }
+    QPixmap ImagenTabla() const;
+    void CopiarTabla();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -111,6 +124,13 @@ private:
     // The element tables: the tools menu's choice, and the cells, filter and data box of the table in use.
     void SeguirTabla();
     void TomarTabla();
+    void CrearVista();
+    void ElegirColoreado(const QString& clave);
+    void Recolorear();
+    void OcultarFueraDelAnio();
+    void PintarCelda(int n);
+    void NombrarCeldas();
+    void TitularVentana();
     void CrearMenus();
     void OrdenarTabulador();
     void CrearMenuIdiomas();
@@ -152,6 +172,11 @@ private:
     int siguienteBandera_ = 0;             // left edge of the next flag, in pixels
     QAction* mnuInternetSugerir_ = nullptr;
     QAction* separadorInternet_ = nullptr;
+    std::optional<TablaColoreada> coloreado_;
+    QMenu* mnuColorear_ = nullptr;
+    QActionGroup* grupoColores_ = nullptr;
+    QAction* mnuAnio_ = nullptr;
+    QString tituloBase_;
     bool PrimeraPintura_ = false;
     bool centrada_ = false;
 };

@@ -66,7 +66,8 @@ protected:
     void paintEvent(QPaintEvent* e) override {
         {
             QPainter p(this);
-            p.fillRect(rect(), palette().color(QPalette::Window));
+            p.fillRect(rect(),
+                       palette().brush(QPalette::Window)); // a texture: the hatch of a cell without value
             p.setPen(Qt::black);
             p.drawRect(rect().adjusted(0, 0, -1, -1));
         }
@@ -107,10 +108,6 @@ QWidget* Linea(QWidget* padre, const QRect& lugar, const QColor& color) {
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     MarcarComoLinea(l);
     return l;
-}
-
-QColor AColor(ColorRGB c) {
-    return QColor(c.r, c.g, c.b);
 }
 
 QFont FuenteCelda() {
@@ -231,20 +228,15 @@ void frmPrincipal::PrepararCeldas() {
 
 // The cells and lines take what the logic holds: colours, and which are shown.
 void frmPrincipal::MostrarCeldas() {
+    OcultarFueraDelAnio();
     for (int n = 1; n <= NumeroElementos; ++n) {
-        const corvane::Celda& c = CeldasPrincipal.celda[n];
-        QLabel* celda = lbl_[n];
-        QPalette paleta = celda->palette();
-        const QColor fondo = AColor(c.fondo), letra = AColor(c.letra);
-        if (paleta.color(QPalette::Window) != fondo || paleta.color(QPalette::WindowText) != letra) {
-            paleta.setColor(QPalette::Window, fondo);
-            paleta.setColor(QPalette::WindowText, letra);
-            celda->setPalette(paleta);
-        }
-        celda->setVisible(c.visible);
+        if (!lbl_[n]) continue; // a table switch announced before the window has made its new cells
+        PintarCelda(n);
+        lbl_[n]->setVisible(CeldasPrincipal.celda[n].visible);
     }
     lnePunteada_[0]->setVisible(CeldasPrincipal.lineaLantanidos);
     lnePunteada_[1]->setVisible(CeldasPrincipal.lineaActinidos);
+    NombrarCeldas();
 }
 
 void frmPrincipal::CambiarNumeracion() {

@@ -7,6 +7,8 @@
 #include "framework/modFuentes.h"
 #include "languages/modTraduccionesInternas.h"
 #include "table/modFiltro.h"
+#include "table/modTablaEnAnio.h"
+#include "table/modVistaTabla.h"
 #include "temperature/modTemperatura.h"
 
 #include <QApplication>
@@ -176,6 +178,40 @@ TEST_F(ImprimirTablaPrueba, CentradaYConLaTemperaturaBajoElTitulo) {
     for (double y = 25; y < 37.5; y += 0.1)
         if (escrita(y) != escrita(y + 0.1)) ++cambios;
     EXPECT_GE(cambios, 2) << "the temperature apart from the title";
+}
+
+// Coloured by a property, the cells carry the palette's colours as on the screen, a cell without the value
+// its grey and hatch, and the scale stands above the transition metals; in the year view the title names the
+// year and the cells unknown then are empty boxes.
+TEST_F(ImprimirTablaPrueba, LlevaLosColoresYLaEscalaDeLaVista) {
+    constexpr QPointF kLitio{8, 48}, kOsmio{109, 100}, kAstato{226, 100}, kTecnecio{96, 87};
+    Estado().FijarColoreado(QStringLiteral("Densidad"));
+    const std::optional<TablaColoreada> tabla = ColoreadoEnVista();
+    ASSERT_TRUE(tabla);
+    const auto color = [](ColorRGB c) { return QColor(c.r, c.g, c.b); };
+    const auto pagina = Imprimir(FiltroTodos);
+    ASSERT_TRUE(pagina);
+
+    EXPECT_TRUE(prueba::PaginaPdf::Parecido(Fondo(*pagina, kOsmio), color(tabla->celda[76].fondo), 2));
+    EXPECT_TRUE(prueba::PaginaPdf::Parecido(Fondo(*pagina, kLitio), color(tabla->celda[3].fondo), 2));
+    EXPECT_NE(tabla->celda[76].fondo, tabla->celda[3].fondo);
+    const int gris = pagina->PixelesDe(Interior(kAstato), color(FondoSinValor));
+    const int trama = pagina->PixelesDe(Interior(kAstato), color(TramaSinValor));
+    EXPECT_GT(gris, trama);
+    EXPECT_GT(trama, 50) << "the hatch";
+
+    // The scale runs from the darkest step on the left to the lightest on the right.
+    const std::array<ColorRGB, PasosPaleta>& paleta = ColoresPaleta(tabla->paleta);
+    EXPECT_TRUE(prueba::PaginaPdf::Parecido(pagina->Pixel(50.5, 46), color(paleta.front())));
+    EXPECT_TRUE(prueba::PaginaPdf::Parecido(pagina->Pixel(159.5, 46), color(paleta.back())));
+    EXPECT_TRUE(pagina->Texto().contains(QStringLiteral("Densidad (g/cm^3)")));
+
+    Estado().FijarAnioTabla(1900);
+    OcultarDesconocidos(CeldasPrincipal, ConocidosEn(1900)); // as the main window hides them
+    const auto enElAnio = Imprimir(FiltroTodos);
+    ASSERT_TRUE(enElAnio);
+    EXPECT_TRUE(prueba::PaginaPdf::Parecido(Fondo(*enElAnio, kTecnecio), kBlanco, 1)) << "unknown in 1900";
+    EXPECT_TRUE(enElAnio->Texto().contains(QStringLiteral("(1900)")));
 }
 
 // The page's fonts are the Liberation fonts the program substitutes for Times New Roman and Arial.

@@ -5,6 +5,7 @@
 #include "calculator/modCalculadora.h"
 #include "core/EstadoPrograma.h"
 #include "core/modIni.h"
+#include "framework/InteriorDiferido.h"
 #include "framework/modBotones.h"
 #include "table/frmCargando.h"
 #include "table/frmPrincipal.h"
@@ -179,6 +180,8 @@ TEST_F(Accesibilidad, NingunControlQuedaSinNombreEnNingunIdioma) {
 // reads its symbol with the element's name.
 TEST_F(Accesibilidad, LosNombresSiguenAlIdioma) {
     const RegistroVentanas& r = Ventanas();
+    for (QWidget* ventana : r.Todas())
+        ConstruirVentana(ventana); // the controls looked up by name below, built before any switch
     const auto boton = [](QWidget* ventana, const QString& nombre) {
         for (QPushButton* b : ventana->findChildren<QPushButton*>())
             if (b->text().isEmpty() && b->property("Tag").toString() == nombre)
@@ -222,6 +225,7 @@ TEST_F(Accesibilidad, LosNombresSiguenAlIdioma) {
 // The thermometer reads the temperature it shows, in the current unit.
 TEST_F(Accesibilidad, ElTermometroLeeSuTemperatura) {
     QWidget* temperatura = Ventanas().frmTemperatura;
+    ConstruirVentana(temperatura);
     QWidget* termometro = temperatura->findChild<QWidget*>("imgBordeTemperatura");
     const auto leida = [&] {
         return QAccessible::queryAccessibleInterface(termometro)->text(QAccessible::Description);

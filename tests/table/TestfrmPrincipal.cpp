@@ -455,7 +455,7 @@ TEST_F(Principal, LaTablaActualPoneTsYOgBajoAtYRn) {
     EXPECT_FALSE(ventana->findChildren<QLabel*>("lbl")[117]->isVisible());
 }
 
-// The tools menu's entry, above "Salir", chooses the table and keeps the choice in the settings file; it
+// The tools menu's entry, in a group above "Salir", chooses the table and keeps the choice in the settings file; it
 // stays ticked while the current table is in use, however it was chosen.
 TEST_F(Principal, ElMenuEligeLaTablaYLaGuarda) {
     QAction* entrada = Menu("mnuHerramientasTablaActual");
@@ -465,7 +465,9 @@ TEST_F(Principal, ElMenuEligeLaTablaYLaGuarda) {
     EXPECT_EQ(entrada->text(), "Current &table (IUPAC 2024)");
     const QList<QAction*> herramientas = entrada->parentWidget()->actions();
     const qsizetype lugar = herramientas.indexOf(entrada);
-    EXPECT_EQ(herramientas.indexOf(Menu("mnuHerramientasSalir")), lugar + 2);
+    ASSERT_GT(lugar, 0);
+    EXPECT_TRUE(herramientas[lugar - 1]->isSeparator()) << "the views of the table start a group";
+    EXPECT_LT(lugar, herramientas.indexOf(Menu("mnuHerramientasSalir")));
 
     entrada->trigger();
     EXPECT_TRUE(entrada->isChecked());

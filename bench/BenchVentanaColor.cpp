@@ -1,7 +1,6 @@
 // The main window coloured by a property and in the year view, on the program brought up offscreen (unless
 // QT_QPA_PLATFORM says otherwise). Targets: a new property (colours, names and the legend's scale, with the
 // repaint) under 5 ms; one step of the year slider, with the table coloured by density, under 5 ms.
-#include "app/modArranque.h"
 #include "core/EstadoPrograma.h"
 #include "framework/modVentanas.h"
 #include "table/frmAnioTabla.h"
@@ -11,7 +10,6 @@
 
 #include <QApplication>
 #include <QSlider>
-#include <QTemporaryDir>
 
 namespace corvane {
 namespace {
@@ -56,15 +54,3 @@ BENCHMARK(MoverElAnio)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace corvane
-
-int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir carpeta; // a program folder of its own: no settings or languages of the user's
-    qputenv("CORVANE_CARPETA", (carpeta.path() + QStringLiteral("/")).toUtf8());
-    QApplication app(argc, argv);
-    corvane::Arrancar(QString());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

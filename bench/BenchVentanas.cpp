@@ -6,7 +6,6 @@
 // window that builds its controls on first use under 50 ms.
 #include "analysis/frmAvanzado.h"
 #include "analysis/frmGraficas.h"
-#include "app/modArranque.h"
 #include "calculator/modCalculadora.h"
 #include "core/EstadoPrograma.h"
 #include "credits/frmAcercaDe.h"
@@ -20,7 +19,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 #include <memory>
 #include <type_traits>
@@ -126,15 +124,3 @@ BENCHMARK(AbrirPorPrimeraVez<frmAcercaDe>)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace corvane
-
-int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir carpeta; // a program folder of its own: no settings or languages of the user's
-    qputenv("CORVANE_CARPETA", (carpeta.path() + QStringLiteral("/")).toUtf8());
-    QApplication app(argc, argv);
-    corvane::Arrancar(QString());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -455,8 +455,8 @@ TEST_F(Principal, LaTablaActualPoneTsYOgBajoAtYRn) {
     EXPECT_FALSE(ventana->findChildren<QLabel*>("lbl")[117]->isVisible());
 }
 
-// The tools menu's entry, in a group above "Salir", chooses the table and keeps the choice in the settings file; it
-// stays ticked while the current table is in use, however it was chosen.
+// The tools menu's entry, in a group above "Salir", chooses the table and keeps the choice in the settings
+// file; it stays ticked while the current table is in use, however it was chosen.
 TEST_F(Principal, ElMenuEligeLaTablaYLaGuarda) {
     QAction* entrada = Menu("mnuHerramientasTablaActual");
     ASSERT_NE(entrada, nullptr);

@@ -3,6 +3,7 @@
 #include "analysis/modAvanzado.h"
 #include "analysis/modComposicion.h"
 #include "core/EstadoPrograma.h"
+#include "framework/InteriorDiferido.h"
 #include "framework/modAplicarTextos.h"
 #include "framework/modBotones.h"
 #include "framework/modComandos.h"
@@ -43,7 +44,19 @@ frmAvanzado::frmAvanzado(QWidget* padre) : QWidget(padre, BanderasVentanaFija())
     setFixedSize(PxTamano(kAncho, kAlto));
     setFont(Fuente(QStringLiteral("Times New Roman"), 12));
     PonerTitulo();
+    diferido_ = new InteriorDiferido(this, [this] { CrearControles(); });
+    RegistrarComandos();
+    connect(&Estado(), &EstadoPrograma::UnidadCambiada, this, [this] {
+        if (diferido_->Construido()) RefrescarTemperaturas();
+    });
+    SeguirTabla();
+    // A language hides the sheet: it shows the new texts when it is next opened.
+    SeguirIdioma(this, [this] { hide(); });
+    OcultarAlCerrar(this);
+    Ventanas().frmAvanzado = this;
+}
 
+void frmAvanzado::CrearControles() {
     CrearPaneles();
     bdvAvanzado_ = new QScrollBar(Qt::Vertical, this);
     bdvAvanzado_->setObjectName(QStringLiteral("bdvAvanzado"));
@@ -62,6 +75,12 @@ frmAvanzado::frmAvanzado(QWidget* padre) : QWidget(padre, BanderasVentanaFija())
     CrearBoton(this, ComandoCopiarDatos, 28, TipoBoton::Normal, 6720, 4920);
     CrearBoton(this, ComandoImprimirDatos, 25, TipoBoton::Normal, 6720, 5520);
     CrearBoton(this, ComandoVolverDatos, 26, TipoBoton::Normal, 6720, 6120);
+    CrearFilasActuales();
+    MostrarPesoEstandar(elemento_);
+    if (listasPendientes_) PrepararListasPropiedades();
+}
+
+void frmAvanzado::RegistrarComandos() {
     // With every panel unticked there is nothing to copy or print: the system beep says so.
     RegistrarComando(ComandoCopiarDatos, [this](const QString&) {
         const QPixmap hoja = Componer();
@@ -84,11 +103,6 @@ frmAvanzado::frmAvanzado(QWidget* padre) : QWidget(padre, BanderasVentanaFija())
         raise();
         activateWindow();
     });
-    connect(&Estado(), &EstadoPrograma::UnidadCambiada, this, [this] { RefrescarTemperaturas(); });
-    // A language hides the sheet: it shows the new texts when it is next opened.
-    SeguirIdioma(this, [this] { hide(); });
-    OcultarAlCerrar(this);
-    Ventanas().frmAvanzado = this;
 }
 
 frmAvanzado::~frmAvanzado() {
@@ -141,6 +155,8 @@ void frmAvanzado::CrearListas() {
 }
 
 void frmAvanzado::PrepararListasPropiedades() {
+    listasPendientes_ = !diferido_->Construido(); // filled when they are built
+    if (listasPendientes_) return;
     for (int numero : kGrupos) {
         auto* entrada = new QListWidgetItem(QString(), lstPropiedades_);
         entrada->setData(Qt::UserRole, numero);
@@ -198,6 +214,7 @@ void frmAvanzado::SenalarEnLista() {
 }
 
 void frmAvanzado::VerDatosAvanzados(int n) {
+    diferido_->Construir();
     if (n < 1 || n > NumeroElementos) return;
     elemento_ = n;
     ColorearDatosAvanzados(n);
@@ -223,6 +240,7 @@ void frmAvanzado::RefrescarTemperaturas() {
 }
 
 QPixmap frmAvanzado::Componer() const {
+    diferido_->Construir();
     QList<QWidget*> visibles;
     for (QWidget* panel : picPropiedades_)
         if (!panel->isHidden()) visibles << panel;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/modValores.h"
+#include "framework/InteriorDiferido.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -24,7 +25,7 @@ namespace corvane {
 // with tick boxes that chooses the panels shown; "Copiar imagen" (5), "Imprimir" (6) and "Volver" (7).
 // Client area 9450 x 6870 layout units; the close box and Escape only hide it. Registers itself as
 // Ventanas().frmAvanzado, answers the hook VerDatosAvanzados (fill, show, focus) and gives the dispatcher
-// commands 5 and 6.
+// commands 5 and 6. Its controls are built when it is first shown or asked for.
 //
 // Each value box is a read-only text box; its caption label is its buddy, so a screen reader names the box
 // by its caption ("Density: 0.071 g/cm^3").
@@ -56,19 +57,28 @@ public:
 
     // Controls, for the other windows and the tests. Rows are numbered as the property they show.
     int ElementoMostrado() const { return elemento_; }
-    QWidget* Panel(int i) const { return picPropiedades_[i]; }
-    QWidget* Separador(int i) const { return lneSeparador_[i]; }
-    QLabel* Titulo(int i) const { return lblTitulo_[i]; }
+    QWidget* Panel(int i) const { return diferido_->Pedir(picPropiedades_[i]); }
+    QWidget* Separador(int i) const { return diferido_->Pedir(lneSeparador_[i]); }
+    QLabel* Titulo(int i) const { return diferido_->Pedir(lblTitulo_[i]); }
     QWidget* Valor(Propiedad p) const;
     QLabel* Rotulo(Propiedad p) const;
-    QScrollBar* Barra() const { return bdvAvanzado_; }
-    QListWidget* Elementos() const { return lstElementos_; }
-    QComboBox* Propiedades() const { return cboPropiedades_; }
-    QLabel* Unidad() const { return lblUnidad_; }
-    QListWidget* Grupos() const { return lstPropiedades_; }
+    QScrollBar* Barra() const { return diferido_->Pedir(bdvAvanzado_); }
+    QListWidget* Elementos() const { return diferido_->Pedir(lstElementos_); }
+    QComboBox* Propiedades() const { return diferido_->Pedir(cboPropiedades_); }
+    QLabel* Unidad() const { return diferido_->Pedir(lblUnidad_); }
+    QListWidget* Grupos() const { return diferido_->Pedir(lstPropiedades_); }
+    // With the current table, the physical panel's rows of the standard atomic weight and of the data's
+    // source.
+    QLabel* RotuloPesoEstandar() const { return diferido_->Pedir(lblPesoEstandar_); }
+    QLineEdit* CajaPesoEstandar() const { return diferido_->Pedir(txtPesoEstandar_); }
+    QLabel* LineaFuente() const { return diferido_->Pedir(lblFuenteDatos_); }
 
     // Layout units.
     static constexpr int AltoContenedor = 6105;
+    static constexpr int AnchoPanel = 5295;
+    static constexpr int AltoFila = 285;
+    static constexpr int IzquierdaRotulo = 480; // of a row's caption
+    static constexpr int IzquierdaValor = 2760; // of a row's value
     int AltoPanel(int i) const { return alto_[i]; }
 
 protected:
@@ -83,6 +93,8 @@ private:
         QWidget* valor;
     };
 
+    void CrearControles();
+    void RegistrarComandos();
     void CrearPaneles();
     void CrearFilas();
     void CrearListas();
@@ -99,7 +111,13 @@ private:
     // After a temperature-unit switch: the boiling and melting points shown again, and the ranking again
     // when it is by one of them (the element shown stays).
     void RefrescarTemperaturas();
+    // The element tables: the rows only the current table has, and what a switch changes here.
+    void SeguirTabla();
+    void TomarTabla();
+    void CrearFilasActuales();
+    void MostrarPesoEstandar(int n);
 
+    InteriorDiferido* diferido_;
     QFrame* picAvanzado_ = nullptr;
     QWidget* interior_ = nullptr;
     std::array<QWidget*, 3> picPropiedades_{};
@@ -113,8 +131,12 @@ private:
     QComboBox* cboPropiedades_ = nullptr;
     QLabel* lblUnidad_ = nullptr;
     QListWidget* lstPropiedades_ = nullptr;
+    QLabel* lblPesoEstandar_ = nullptr;
+    QLineEdit* txtPesoEstandar_ = nullptr;
+    QLabel* lblFuenteDatos_ = nullptr;
     int elemento_ = 0;
     bool rankingPendiente_ = false;
+    bool listasPendientes_ = false;
 };
 
 } // namespace corvane

@@ -27,10 +27,10 @@ namespace corvane {
 
 namespace {
 
-constexpr int kAnchoPanel = 5295;
-constexpr int kAltoFila = 285;
-constexpr int kIzquierdaRotulo = 480;
-constexpr int kIzquierdaValor = 2760;
+constexpr int kAnchoPanel = frmAvanzado::AnchoPanel;
+constexpr int kAltoFila = frmAvanzado::AltoFila;
+constexpr int kIzquierdaRotulo = frmAvanzado::IzquierdaRotulo;
+constexpr int kIzquierdaValor = frmAvanzado::IzquierdaValor;
 constexpr int kAnchoValor = 2535;
 constexpr int kArribaDescubridor = 1905;
 constexpr int kAltoPanel0SinDescubridor = 2370; // panel 0 without the discoverer box
@@ -241,11 +241,13 @@ const frmAvanzado::Fila* frmAvanzado::FilaDe(Propiedad p) const {
 }
 
 QWidget* frmAvanzado::Valor(Propiedad p) const {
+    diferido_->Construir();
     const Fila* f = FilaDe(p);
     return f ? f->valor : nullptr;
 }
 
 QLabel* frmAvanzado::Rotulo(Propiedad p) const {
+    diferido_->Construir();
     const Fila* f = FilaDe(p);
     return f ? f->rotulo : nullptr;
 }
@@ -263,6 +265,7 @@ void frmAvanzado::PonerTexto(Propiedad p, const QString& texto) {
 
 // n = 0 gives the design colours (those of a non-metal).
 void frmAvanzado::ColorearDatosAvanzados(int n) {
+    diferido_->Construir();
     const QString caracter =
         n >= 1 && n <= NumeroElementos ? TablaElementos[n].Caracter : QStringLiteral("N");
     const ColoresCaracter colores = ColoresDe(caracter);
@@ -276,11 +279,13 @@ void frmAvanzado::ColorearDatosAvanzados(int n) {
 }
 
 void frmAvanzado::RellenarDatosAvanzados(int n) {
+    diferido_->Construir();
     if (n < 1 || n > NumeroElementos) return;
     const Elemento& e = TablaElementos[n];
     for (const Fila& f : filas_)
         if (f.propiedad != Propiedad::Descubridor) PonerTexto(f.propiedad, ValorMostrado(e, f.propiedad));
     AjustarDescubridor(e.Descubridor);
+    MostrarPesoEstandar(n);
     DistribuirPaneles();
 }
 
@@ -315,6 +320,7 @@ bool Marcado(const QListWidget* lista, int i) {
 } // namespace
 
 void frmAvanzado::DistribuirPaneles() {
+    diferido_->Construir();
     for (int i = 0; i < 3; ++i)
         picPropiedades_[i]->setVisible(Marcado(lstPropiedades_, i));
     lneSeparador_[0]->setVisible(Marcado(lstPropiedades_, 1) || Marcado(lstPropiedades_, 2));
@@ -336,6 +342,7 @@ void frmAvanzado::ColocarPaneles(double arriba) {
 }
 
 void frmAvanzado::AjustarBarra(int alto) {
+    diferido_->Construir();
     if (alto <= AltoContenedor) {
         bdvAvanzado_->hide();
         return;

@@ -91,7 +91,25 @@ frmGraficas::frmGraficas(QWidget* padre) : QWidget(padre, BanderasVentanaFija())
     setObjectName(QStringLiteral("frmGraficas"));
     setFixedSize(PxTamano(kAncho, kAlto));
     PonerTitulo();
+    diferido_ = new InteriorDiferido(this, [this] { CrearControles(); });
+    RegistrarComando(ComandoCopiarGrafica, [this](const QString&) { CopiarImagen(this, Componer()); });
+    RegistrarComando(ComandoImprimirGrafica,
+                     [this](const QString&) { ImprimirImagen(this, Componer(), 1000); });
+    // Boiling and melting points are drawn in the unit; controls not built yet draw in it when they are.
+    connect(&Estado(), &EstadoPrograma::UnidadCambiada, this, [this] {
+        if (diferido_->Construido()) MandarPropiedadesDeLaGrafica();
+    });
+    // Another table has other elements: the X range by atomic number reaches 118 with the current one.
+    connect(&Estado(), &EstadoPrograma::TablaCambiada, this, [this] {
+        if (diferido_->Construido()) MandarPropiedadesDeLaGrafica();
+    });
+    // A language hides the graph: it is drawn with the new texts when it is next opened.
+    SeguirIdioma(this, [this] { hide(); });
+    OcultarAlCerrar(this);
+    Ventanas().frmGraficas = this;
+}
 
+void frmGraficas::CrearControles() {
     picGrafica_ = new CajaGrafica(this);
     picGrafica_->setGeometry(PxRect(360, 360, kAnchoDibujo, kAltoDibujo));
     NombrarConTexto(picGrafica_, 101);
@@ -112,9 +130,6 @@ frmGraficas::frmGraficas(QWidget* padre) : QWidget(padre, BanderasVentanaFija())
     CrearTipos();
     CrearBoton(this, ComandoCopiarGrafica, 28, TipoBoton::Normal, 3600, 5520);
     CrearBoton(this, ComandoImprimirGrafica, 48, TipoBoton::Normal, 3600, 6120);
-    RegistrarComando(ComandoCopiarGrafica, [this](const QString&) { CopiarImagen(this, Componer()); });
-    RegistrarComando(ComandoImprimirGrafica,
-                     [this](const QString&) { ImprimirImagen(this, Componer(), 1000); });
 
     // The load: X by atomic number, Y by boiling point, which draws the first graph.
     for (QComboBox* eje : {cboEjeX_, cboEjeY_}) {
@@ -124,13 +139,6 @@ frmGraficas::frmGraficas(QWidget* padre) : QWidget(padre, BanderasVentanaFija())
     }
     cboEjeX_->setCurrentIndex(0);
     cboEjeY_->setCurrentIndex(2);
-
-    // Boiling and melting points are drawn in the unit.
-    connect(&Estado(), &EstadoPrograma::UnidadCambiada, this, [this] { MandarPropiedadesDeLaGrafica(); });
-    // A language hides the graph: it is drawn with the new texts when it is next opened.
-    SeguirIdioma(this, [this] { hide(); });
-    OcultarAlCerrar(this);
-    Ventanas().frmGraficas = this;
 }
 
 frmGraficas::~frmGraficas() {
@@ -188,6 +196,7 @@ QString frmGraficas::Tipo() const {
 }
 
 void frmGraficas::MandarPropiedadesDeLaGrafica() {
+    diferido_->Construir();
     // The readout named a point of the drawing being replaced.
     lblInfoElemento_->setText(QStringLiteral(" : : "));
     ElementoSenalado_ = 0;
@@ -199,6 +208,7 @@ void frmGraficas::MandarPropiedadesDeLaGrafica() {
 }
 
 const QPixmap& frmGraficas::Imagen() {
+    diferido_->Construir();
     if (pendiente_) Dibujar();
     return imagen_;
 }
@@ -212,6 +222,7 @@ void frmGraficas::Dibujar() {
 }
 
 void frmGraficas::LeerPuntero(double x, double y) {
+    diferido_->Construir();
     if (pendiente_) Dibujar(); // the readout reads the points of the drawing shown
     const corvane::Lectura lectura = optMostrarHistograma_->isChecked() ? InfoHistograma(float(x))
                                      : optMostrarBarras_->isChecked()   ? InfoBarras(float(x), float(y))
@@ -225,6 +236,7 @@ void frmGraficas::PulsarGrafica() {
 }
 
 QPixmap frmGraficas::Componer() {
+    diferido_->Construir();
     return ComponerGrafica(Imagen(), cboEjeX_->currentText(), cboEjeY_->currentText());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/InteriorDiferido.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -14,7 +16,8 @@ namespace corvane {
 // under the pointer; a click on it opens that element's data sheet. "Copiar imagen" (8) and "Imprimir
 // gráfica" (9) copy and print the graph with its axis names. Client area 9330 x 6870 layout units, centred
 // on the screen when first shown; the close box and Escape only hide it. Registers itself as
-// Ventanas().frmGraficas and gives the dispatcher commands 8 and 9.
+// Ventanas().frmGraficas and gives the dispatcher commands 8 and 9. Its controls are built when it is first
+// shown or asked for.
 class frmGraficas : public QWidget {
     Q_OBJECT
 
@@ -35,13 +38,13 @@ public:
     // The graph with its axis names, as commands 8 and 9 copy and print it.
     QPixmap Componer();
 
-    QComboBox* EjeX() const { return cboEjeX_; }
-    QComboBox* EjeY() const { return cboEjeY_; }
-    QRadioButton* OpcionPuntos() const { return optMostrarPuntos_; }
-    QRadioButton* OpcionHistograma() const { return optMostrarHistograma_; }
-    QRadioButton* OpcionBarras() const { return optMostrarBarras_; }
-    QLabel* Lectura() const { return lblInfoElemento_; }
-    QWidget* Dibujo() const { return picGrafica_; }
+    QComboBox* EjeX() const { return diferido_->Pedir(cboEjeX_); }
+    QComboBox* EjeY() const { return diferido_->Pedir(cboEjeY_); }
+    QRadioButton* OpcionPuntos() const { return diferido_->Pedir(optMostrarPuntos_); }
+    QRadioButton* OpcionHistograma() const { return diferido_->Pedir(optMostrarHistograma_); }
+    QRadioButton* OpcionBarras() const { return diferido_->Pedir(optMostrarBarras_); }
+    QLabel* Lectura() const { return diferido_->Pedir(lblInfoElemento_); }
+    QWidget* Dibujo() const { return diferido_->Pedir(picGrafica_); }
     const QPixmap& Imagen(); // drawn first when a drawing waits
     int ElementoSenalado() const { return ElementoSenalado_; }
 
@@ -50,12 +53,14 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    void CrearControles();
     void CrearEjes();
     void CrearTipos();
     QString Tipo() const;
     void PonerTitulo();
     void Dibujar();
 
+    InteriorDiferido* diferido_;
     QWidget* picGrafica_ = nullptr;
     QLabel* lblInfoElemento_ = nullptr;
     QComboBox* cboEjeX_ = nullptr;

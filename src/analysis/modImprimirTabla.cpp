@@ -3,6 +3,7 @@
 #include "analysis/modCopiarEImprimir.h"
 #include "framework/modComandos.h"
 #include "framework/modVentanas.h"
+#include "table/modColorPorPropiedad.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -43,6 +44,18 @@ void Escribir(QPainter& impresora, const TextoPagina& t) {
     impresora.restore();
 }
 
+// The hatch of a cell without the value: lines rising to the right, 2 mm apart, inside the box.
+void DibujarTrama(QPainter& impresora, const CeldaPagina& celda) {
+    constexpr double kPaso = 2;
+    impresora.save();
+    impresora.setClipRect(QRectF(celda.x, celda.y, LadoCeldaImpresa, LadoCeldaImpresa), Qt::IntersectClip);
+    impresora.setPen(QPen(Color(TramaSinValor), 0.3)); // millimetres: a printer pixel would fade on paper
+    for (double d = kPaso; d < 2 * LadoCeldaImpresa; d += kPaso)
+        impresora.drawLine(QPointF(celda.x + d, celda.y),
+                           QPointF(celda.x + d - LadoCeldaImpresa, celda.y + LadoCeldaImpresa));
+    impresora.restore();
+}
+
 } // namespace
 
 void PrepararImpresora(QPainter& impresora) {
@@ -58,6 +71,7 @@ void DibujarCelda(QPainter& impresora, const CeldaPagina& celda) {
     impresora.setBrush(celda.visible ? Color(celda.fondo) : QColor(Qt::white));
     impresora.drawRect(QRectF(celda.x, celda.y, LadoCeldaImpresa, LadoCeldaImpresa));
     if (!celda.visible) return;
+    if (celda.sinValor) DibujarTrama(impresora, celda);
     const double mitad = LadoCeldaImpresa / 2;
     Escribir(impresora,
              {celda.x + mitad, celda.y + mitad, celda.texto, "cen", FuenteCeldaImpresa, celda.letra});
@@ -67,6 +81,9 @@ void DibujarTabla(QPainter& impresora, int filtro) {
     const PaginaTabla pagina = ComponerPaginaTabla(filtro, CeldasPrincipal);
     for (const CeldaPagina& celda : pagina.celdas)
         DibujarCelda(impresora, celda);
+    impresora.setPen(Qt::NoPen);
+    for (const RectanguloPagina& r : pagina.rectangulos)
+        impresora.fillRect(QRectF(r.x, r.y, r.ancho, r.alto), Color(r.color));
     for (const LineaPagina& l : pagina.lineas) {
         impresora.setPen(Pluma(l.grosor));
         impresora.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));

@@ -1,9 +1,11 @@
 #include "analysis/modPaginaTabla.h"
 
+#include "core/EstadoPrograma.h"
 #include "core/TablaElementos.h"
 #include "core/modValores.h"
 #include "languages/TablaTextos.h"
 #include "table/modFiltro.h"
+#include "table/modVistaTabla.h"
 
 #include <algorithm>
 
@@ -94,6 +96,52 @@ public:
     }
 };
 
+// The scale of a coloured table above the transition metals: its caption, the palette from the left in 1 mm
+// steps, and the ends and ticks below it.
+constexpr double kEscalaIzquierda = 50;
+constexpr double kEscalaAncho = 110;
+constexpr double kEscalaArriba = 43;
+constexpr double kEscalaAlto = 6;
+// A tick's text is left out this close to an end's text, which it would run into.
+constexpr double kEscalaHueco = 9;
+
+void ComponerEscala(Composicion& c, const TablaColoreada& tabla) {
+    const EscalaColor& e = tabla.escala;
+    c.Texto(kEscalaIzquierda, 38, TituloEscala(tabla), "izq", kCabeceraLeyenda);
+    const double abajo = kEscalaArriba + kEscalaAlto;
+    if (e.sinValores) {
+        c.pagina.rectangulos.push_back(
+            {kEscalaIzquierda, kEscalaArriba, kEscalaAncho, kEscalaAlto, FondoSinValor});
+        c.Texto(kEscalaIzquierda, abajo + 4, TextoSinValores(), "izq", kEntradaLeyenda);
+        return;
+    }
+    if (e.tipo == TipoEscala::Logaritmica)
+        c.Texto(kEscalaIzquierda + kEscalaAncho, 38,
+                DescripcionEscala(tabla).section(QLatin1String(", "), -1), "der", kEntradaLeyenda);
+    const int pasos = static_cast<int>(kEscalaAncho);
+    for (int i = 0; i < pasos; ++i) {
+        const double posicion = e.Constante() ? 0.5 : (i + 0.5) / pasos;
+        c.pagina.rectangulos.push_back(
+            {kEscalaIzquierda + i, kEscalaArriba, 1, kEscalaAlto, ColorEnPaleta(tabla.paleta, posicion)});
+    }
+    c.Linea(kEscalaIzquierda, kEscalaArriba, kEscalaIzquierda + kEscalaAncho, kEscalaArriba, 1);
+    c.Linea(kEscalaIzquierda, abajo, kEscalaIzquierda + kEscalaAncho, abajo, 1);
+    c.Linea(kEscalaIzquierda, kEscalaArriba, kEscalaIzquierda, abajo, 1);
+    c.Linea(kEscalaIzquierda + kEscalaAncho, kEscalaArriba, kEscalaIzquierda + kEscalaAncho, abajo, 1);
+    const auto x = [](double posicion) { return kEscalaIzquierda + posicion * kEscalaAncho; };
+    if (e.Constante()) {
+        c.Texto(x(0.5), abajo + 4, e.textoMinimo, "cen", kEntradaLeyenda);
+        return;
+    }
+    c.Texto(kEscalaIzquierda, abajo + 4, e.textoMinimo, "izq", kEntradaLeyenda);
+    c.Texto(kEscalaIzquierda + kEscalaAncho, abajo + 4, e.textoMaximo, "der", kEntradaLeyenda);
+    for (const MarcaEscala& m : e.marcas) {
+        c.Linea(x(m.posicion), abajo, x(m.posicion), abajo + 1.5, 1);
+        if (m.posicion * kEscalaAncho > kEscalaHueco && (1 - m.posicion) * kEscalaAncho > kEscalaHueco)
+            c.Texto(x(m.posicion), abajo + 4, m.texto, "cen", kEntradaLeyenda);
+    }
+}
+
 enum class Leyenda { Ninguna, Completa, Letras, Fondos };
 
 Leyenda LeyendaDe(int filtro) {
@@ -128,6 +176,7 @@ PaginaTabla ComponerPaginaTabla(int filtro, const CeldasTabla& celdas) {
     Composicion c;
     PaginaTabla& p = c.pagina;
 
+    const std::optional<TablaColoreada> coloreado = ColoreadoEnVista();
     p.celdas.reserve(NumeroElementos);
     for (int CeldaActual = 1; CeldaActual <= NumeroElementos; ++CeldaActual) {
         CeldaPagina celda = Ubicar(CeldaActual);
@@ -136,6 +185,12 @@ PaginaTabla ComponerPaginaTabla(int filtro, const CeldasTabla& celdas) {
         celda.visible = enPantalla.visible;
         celda.texto = TablaElementos[CeldaActual].Simbolo;
         celda.letra = enPantalla.letra == ColorGas ? kGasImpreso : enPantalla.letra;
+        if (coloreado) {
+            const CeldaColoreada& propia = coloreado->celda[CeldaActual];
+            celda.fondo = propia.fondo;
+            celda.letra = propia.letra;
+            celda.sinValor = propia.sinValor;
+        }
         p.celdas.push_back(celda);
     }
 
@@ -170,9 +225,11 @@ PaginaTabla ComponerPaginaTabla(int filtro, const CeldasTabla& celdas) {
 
     c.Texto(33, 147.5, Texto(102), "der", kFila);
     c.Texto(33, 160.5, Texto(103), "der", kFila);
-    c.Texto(122, 15, Texto(115), "cen", kTitulo);
+    const int anio = Estado().AnioTabla();
+    c.Texto(122, 15, anio > 0 ? QStringLiteral("%1 (%2)").arg(Texto(115)).arg(anio) : Texto(115), "cen",
+            kTitulo);
 
-    switch (LeyendaDe(filtro)) {
+    switch (coloreado ? Leyenda::Ninguna : LeyendaDe(filtro)) {
     case Leyenda::Ninguna:
         break;
     case Leyenda::Completa:
@@ -195,6 +252,7 @@ PaginaTabla ComponerPaginaTabla(int filtro, const CeldasTabla& celdas) {
         c.Clave(kFondos, 97, 117);
         break;
     }
+    if (coloreado) ComponerEscala(c, *coloreado);
     if (filtro >= 3 && filtro < int(EntradasFiltro.size()) && EntradasFiltro[filtro].numeroTexto != 0)
         c.Texto(122, 25, Texto(EntradasFiltro[filtro].numeroTexto), "cen", kTituloFiltro);
     return p;

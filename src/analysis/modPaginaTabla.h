@@ -33,8 +33,18 @@ struct CeldaPagina {
     double y;
     ColorRGB fondo; // by the element's character
     bool visible;
-    QString texto;  // the cell's caption, its symbol
-    ColorRGB letra; // the cell's state colour, gas green instead of white
+    QString texto;         // the cell's caption, its symbol
+    ColorRGB letra;        // the cell's state colour, gas green instead of white
+    bool sinValor = false; // coloured by a property it lacks: light grey with a hatch
+};
+
+// A filled box without outline: the steps of a colour scale.
+struct RectanguloPagina {
+    double x;
+    double y;
+    double ancho;
+    double alto;
+    ColorRGB color;
 };
 
 // A text written with EscribirAlineado: its middle at height y, and starting ("izq"), ending ("der") or
@@ -57,9 +67,10 @@ struct LineaPagina {
     int grosor;
 };
 
-// What the page holds, drawn in this order: cells, then lines, then texts as listed.
+// What the page holds, drawn in this order: cells, then boxes, then lines, then texts as listed.
 struct PaginaTabla {
     std::vector<CeldaPagina> celdas; // by atomic number, 1 to NumeroElementos
+    std::vector<RectanguloPagina> rectangulos;
     std::vector<LineaPagina> lineas;
     std::vector<TextoPagina> textos;
 };
@@ -77,7 +88,9 @@ QPointF DesplazamientoPaginaTabla(QSizeF papel, QPointF esquina);
 // show: headings, cells and title always; the legend and the filter's title as the filter asks (all shown:
 // both colour keys; a character: the letter colours; a state: the temperature and the background colours; no
 // selection, "Vacía" or an unknown position: neither). Texts in the current language; the temperature
-// heading reads TemperaturaActual and the unit as shown, «(29 ºC)», «(302 K)».
+// heading reads TemperaturaActual and the unit as shown, «(29 ºC)», «(302 K)». While a property colours the
+// table (modVistaTabla), the cells take its colours and its scale stands in the legend's place; in the year
+// view the title ends with the year.
 PaginaTabla ComponerPaginaTabla(int filtro, const CeldasTabla& celdas);
 
 } // namespace corvane

@@ -2,6 +2,7 @@
 
 #include "analysis/frmAvanzado.h"
 #include "analysis/frmGraficas.h"
+#include "analysis/modComposicion.h"
 #include "analysis/modImprimirTabla.h"
 #include "app/modMenus.h"
 #include "calculator/frmCalculadora.h"
@@ -9,6 +10,7 @@
 #include "calculator/frmElementos.h"
 #include "calculator/frmFunciones.h"
 #include "calculator/modCalculadora.h"
+#include "core/EstadoPrograma.h"
 #include "core/TablaElementos.h"
 #include "core/modValores.h"
 #include "credits/frmAcercaDe.h"
@@ -19,10 +21,12 @@
 #include "framework/modSalida.h"
 #include "framework/modVentanas.h"
 #include "languages/modIdiomas.h"
+#include "table/frmAnioTabla.h"
 #include "table/frmCargando.h"
 #include "table/frmLeyenda.h"
 #include "table/frmPrincipal.h"
 #include "table/modVentanasIdioma.h"
+#include "table/modVistaTabla.h"
 #include "temperature/frmTemperatura.h"
 
 #include <QApplication>
@@ -72,6 +76,7 @@ void ConectarVentanas() {
     EstablecerConstructorLogo(
         [](QWidget* ventana, int izquierda, int arriba) { MostrarLogo(ventana, izquierda, arriba); });
     InstalarImprimirTabla();
+    EstablecerCopiaImagen(CopiarImagen);
     EstablecerMostrarTablaPeriodica([] {
         if (frmPrincipal* p = Principal()) {
             p->PrimeraPintura();
@@ -97,6 +102,7 @@ void CargarVentanas() {
         Paso("frmTemperatura", [] { new frmTemperatura; }),
         Paso("frmLeyenda", [] { new frmLeyenda; }),
         Paso("frmAcercaDe", [] { new frmAcercaDe; }),
+        Paso("frmAnioTabla", [] { new frmAnioTabla; }),
     });
 }
 
@@ -207,10 +213,13 @@ std::vector<PasoArranque> PasosArranque(const QString& linea) {
         Paso("splash", [linea] { (new frmCargando)->CalledBy(linea); }),
         Paso("barra", {}, {0, 5}),
         Paso("valores", IniciarValores, {10}),
+        // The windows are built with the table the settings choose.
+        Paso("tabla", [] { Estado().FijarTabla(LeerTablaOpciones(ArchivoOpciones)); }),
         Paso("conexiones", ConectarVentanas),
         Paso("ventanas", CargarVentanas),
         Paso("barra", {}, {30}),
         Paso("elementos", [] { CargarElementos(PrepararCeldas); }),
+        Paso("coloreado", [] { Estado().FijarColoreado(LeerColoreadoOpciones(ArchivoOpciones)); }),
         Paso("barra", {}, {35, 40}),
         Paso("filtro", LlenarFiltro, {45}),
         Paso("listas", LlenarListasPropiedades, {50}),

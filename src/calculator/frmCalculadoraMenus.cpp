@@ -2,6 +2,7 @@
 #include "calculator/frmCalculadora.h"
 
 #include "calculator/modCalculadora.h"
+#include "framework/EntradaTablaActual.h"
 #include "framework/modAplicarTextos.h"
 #include "framework/modComandos.h"
 #include "framework/modEnlaces.h"
@@ -72,6 +73,7 @@ void frmCalculadora::CrearMenus() {
     QAction* ecuaciones = Entrada(herramientas, "mnuHerramientasEcuaciones", "Ecuaciones qu\u00EDmicas");
     PonerTextoPropio(ecuaciones, "Ecuaciones qu\u00EDmicas", "Chemical equations");
     connect(ecuaciones, &QAction::triggered, this, [] { MostrarSobreCalculadora(Ventanas().frmEcuaciones); });
+    AgregarEntradaTablaActual(herramientas);
 
     QMenu* ver = Menu(barra, "mnuVer", "Ver");
     mnuVerPrimerPlano_ = Entrada(ver, "mnuVerPrimerPlano", "En primer plano", true);

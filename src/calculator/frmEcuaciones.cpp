@@ -111,6 +111,7 @@ frmEcuaciones::frmEcuaciones(QWidget* padre) : QWidget(padre, Qt::Window) {
     setObjectName(QStringLiteral("frmEcuaciones"));
     PonerTextoPropio(this, "Ecuaciones qu\u00EDmicas", "Chemical equations");
     SeguirIdioma(this);
+    SeguirTabla();
     OcultarAlCerrar(this);
     Ventanas().frmEcuaciones = this;
 }

@@ -58,6 +58,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // Another element table gives the species other masses: the equation is read again.
+    void SeguirTabla();
     void Construir();
     template <typename T> T* Construido(T* frmEcuaciones::*control) {
         Construir();

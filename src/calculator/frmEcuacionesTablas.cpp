@@ -6,6 +6,7 @@
 #include "calculator/modComposicionMasica.h"
 #include "calculator/modPresentacionEcuacion.h"
 #include "calculator/modTextosEcuacion.h"
+#include "core/EstadoPrograma.h"
 #include "core/TablaElementos.h"
 #include "framework/modNombresAccesibles.h"
 #include "languages/TextoPropio.h"
@@ -36,6 +37,10 @@ QString Texto(const Entero& x) {
 }
 
 } // namespace
+
+void frmEcuaciones::SeguirTabla() {
+    connect(&Estado(), &EstadoPrograma::TablaCambiada, this, &frmEcuaciones::Recalcular);
+}
 
 void frmEcuaciones::Recalcular() {
     if (!construida_) return;

@@ -63,6 +63,8 @@ frmElementos::frmElementos(QWidget* padre) : QWidget(padre, BanderasVentanaHerra
 
     NombrarConTexto(lstElementos_, 27);
     connect(&Estado(), &EstadoPrograma::UnidadCambiada, this, [this] { RefrescarTemperaturas(); });
+    // The elements of the table in use, the one chosen kept while the table has it.
+    connect(&Estado(), &EstadoPrograma::TablaCambiada, this, [this] { Ordenar(false); });
     SeguirIdioma(this);
     OcultarAlCerrar(this, [] { CambiarSelectorElementos(false); });
     Ventanas().frmElementos = this;

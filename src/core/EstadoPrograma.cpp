@@ -61,6 +61,15 @@ void EstadoPrograma::FijarColoreado(const QString& clave) {
     emit ColoreadoCambiado(clave);
 }
 
+int EstadoPrograma::AnioTabla() const {
+    return anioTabla_;
+}
+
+void EstadoPrograma::FijarAnioTabla(int anio) {
+    anioTabla_ = anio;
+    emit AnioTablaCambiado(anio);
+}
+
 EstadoPrograma& Estado() {
     static EstadoPrograma estado;
     return estado;
@@ -77,10 +86,11 @@ const PiezaEstado kEstado(
         Estado().FijarIdioma({});
         Estado().FijarUnidadAngular({});
         Estado().FijarColoreado({});
+        Estado().FijarAnioTabla(0);
     },
     [] {
         return Estado().Idioma() + QLatin1Char('|') + Estado().UnidadAngular() + QLatin1Char('|') +
-               Estado().Coloreado();
+               Estado().Coloreado() + QLatin1Char('|') + QString::number(Estado().AnioTabla());
     });
 
 } // namespace

@@ -52,6 +52,10 @@ public:
     QString Coloreado() const;
     void FijarColoreado(const QString& clave);
 
+    // The year whose known elements the main window shows, 0 for the whole table. Lives for the run only.
+    int AnioTabla() const;
+    void FijarAnioTabla(int anio);
+
 signals:
     void TemperaturaCambiada(const QString& temperatura);
     void UnidadCambiada(const QString& unidad);
@@ -59,11 +63,13 @@ signals:
     void UnidadAngularCambiada(const QString& unidad);
     void TablaCambiada(corvane::Tabla tabla);
     void ColoreadoCambiado(const QString& clave);
+    void AnioTablaCambiado(int anio);
 
 private:
     QString idioma_;
     QString unidadAngular_;
     QString coloreado_;
+    int anioTabla_ = 0;
 };
 
 // The one state object of the run.

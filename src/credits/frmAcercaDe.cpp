@@ -2,6 +2,7 @@
 
 #include "core/modVersion.h"
 #include "credits/modQuillmara.h"
+#include "framework/InteriorDiferido.h"
 #include "framework/modAplicarTextos.h"
 #include "framework/modBotones.h"
 #include "framework/modControles.h"
@@ -91,6 +92,23 @@ frmAcercaDe::frmAcercaDe(QWidget* padre) : QWidget(padre, BanderasVentanaHerrami
     PonerNumeroTexto(this, 95);
     setWindowTitle(Texto(95));
 
+    // The translators' list is filled at start-up; the rest waits for the window's first use.
+    lstTraductores_ = new QListWidget(this);
+    lstTraductores_->setObjectName(QStringLiteral("lstTraductores"));
+    lstTraductores_->setGeometry(PxRect(360, 3360, 4095, 1230));
+    lstTraductores_->setFont(FuenteSansSerif(8.25));
+    lstTraductores_->setSortingEnabled(true);
+    NombrarPropio(lstTraductores_, "Traducciones", "Translations");
+    new InteriorDiferido(this, [this] { CrearControles(); });
+    SeguirIdioma(this, [this] {
+        if (auto* postal = findChild<QLabel*>(QStringLiteral("lblPostcardware")))
+            postal->setText(CabeceraIdioma[4]);
+    });
+    OcultarAlCerrar(this);
+    Ventanas().frmAcercaDe = this;
+}
+
+void frmAcercaDe::CrearControles() {
     CrearRotulo(this, QStringLiteral("lblTitulo"), PxRect(2280, 240, 2535, 375),
                 Fuente(QStringLiteral("MS Sans Serif"), 18, true))
         ->setText(QStringLiteral("Corvane ") + VersionPrograma());
@@ -113,7 +131,6 @@ frmAcercaDe::frmAcercaDe(QWidget* padre) : QWidget(padre, BanderasVentanaHerrami
     postal->setWordWrap(true);
     postal->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     postal->setText(CabeceraIdioma[4]);
-    SeguirIdioma(this, [postal] { postal->setText(CabeceraIdioma[4]); });
 
     QLabel* yo =
         CrearRotulo(this, QStringLiteral("lblYo"), PxRect(840, 2280, 3015, 255), FuenteSansSerif(8.25, true));
@@ -124,12 +141,7 @@ frmAcercaDe::frmAcercaDe(QWidget* padre) : QWidget(padre, BanderasVentanaHerrami
     direccion->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     direccion->setText(DireccionAutor);
 
-    lstTraductores_ = new QListWidget(this);
-    lstTraductores_->setObjectName(QStringLiteral("lstTraductores"));
-    lstTraductores_->setGeometry(PxRect(360, 3360, 4095, 1230));
-    lstTraductores_->setFont(FuenteSansSerif(8.25));
-    lstTraductores_->setSortingEnabled(true);
-    NombrarPropio(lstTraductores_, "Traducciones", "Translations");
+    lstTraductores_->raise(); // in its place among its siblings, as screen readers and painting take them
 
     // The table places these two by their captions; the pictures sit 45 units higher.
     CrearBoton(this, ComandoVolverAcercaDe, 26, TipoBoton::Normal, 1560, 4740 - BajadaEtiquetaBoton);
@@ -137,9 +149,6 @@ frmAcercaDe::frmAcercaDe(QWidget* padre) : QWidget(padre, BanderasVentanaHerrami
 
     CrearEnlace(this, "lblCorreo", PxRect(1800, 5480, 2895, 255), CorreoFabricante, Qt::AlignRight,
                 [] { EnviarCorreo(CorreoFabricante, QStringLiteral("Corvane"), QStringLiteral("...")); });
-
-    OcultarAlCerrar(this);
-    Ventanas().frmAcercaDe = this;
 }
 
 void frmAcercaDe::showEvent(QShowEvent* e) {

@@ -12,7 +12,7 @@ namespace corvane {
 // ("lstTraductores", filled from the language files at start-up), and the "Volver" (11) and "Colaborar" (0)
 // buttons. Client area 4860 x 6045 layout units, centred on the screen when first shown. Every close,
 // "Volver" and Escape only hide it, so its list and texts persist. Registers itself as
-// Ventanas().frmAcercaDe.
+// Ventanas().frmAcercaDe. Its controls but the list are built when it is first shown (InteriorDiferido).
 class frmAcercaDe : public QWidget {
     Q_OBJECT
 
@@ -26,6 +26,8 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    void CrearControles();
+
     QListWidget* lstTraductores_;
     bool centrada_ = false;
 };

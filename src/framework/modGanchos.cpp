@@ -7,6 +7,7 @@ namespace {
 std::function<void(int)> verDatosAvanzados;
 std::function<void()> mostrarTablaPeriodica;
 ConstructorLogo constructorLogo;
+CopiaImagen copiaImagen;
 
 const PiezaEstado kGanchos(
     "ganchos",
@@ -14,10 +15,11 @@ const PiezaEstado kGanchos(
         verDatosAvanzados = {};
         mostrarTablaPeriodica = {};
         constructorLogo = {};
+        copiaImagen = {};
     },
     [] {
         return Puesto(verDatosAvanzados) + QLatin1Char('|') + Puesto(mostrarTablaPeriodica) +
-               QLatin1Char('|') + Puesto(constructorLogo);
+               QLatin1Char('|') + Puesto(constructorLogo) + QLatin1Char('|') + Puesto(copiaImagen);
     });
 } // namespace
 
@@ -43,6 +45,14 @@ void PonerLogo(QWidget* ventana, int izquierda, int arriba) {
 
 void EstablecerConstructorLogo(ConstructorLogo construir) {
     constructorLogo = std::move(construir);
+}
+
+bool PonerImagenEnPortapapeles(QWidget* dueno, const QPixmap& imagen) {
+    return copiaImagen && copiaImagen(dueno, imagen);
+}
+
+void EstablecerCopiaImagen(CopiaImagen copiar) {
+    copiaImagen = std::move(copiar);
 }
 
 } // namespace corvane

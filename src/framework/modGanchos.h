@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class QPixmap;
 class QWidget;
 
 namespace corvane {
@@ -25,5 +26,12 @@ void EstablecerMostrarTablaPeriodica(std::function<void()> mostrar);
 using ConstructorLogo = std::function<void(QWidget* ventana, int izquierda, int arriba)>;
 void PonerLogo(QWidget* ventana, int izquierda, int arriba);
 void EstablecerConstructorLogo(ConstructorLogo construir);
+
+// Puts a picture on the clipboard, with a message over `dueno` when the clipboard refuses it: the main
+// window's copy of the table. Start-up sets it from the copies of the data sheet and the graph; false while
+// unset.
+using CopiaImagen = std::function<bool(QWidget* dueno, const QPixmap& imagen)>;
+bool PonerImagenEnPortapapeles(QWidget* dueno, const QPixmap& imagen);
+void EstablecerCopiaImagen(CopiaImagen copiar);
 
 } // namespace corvane

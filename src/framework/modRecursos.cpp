@@ -42,7 +42,7 @@ QPixmap Recurso(const QString& nombre) {
 }
 
 // One cursor shared by every control: each QCursor made from a picture becomes a cursor of its own on the
-// window system, which for the 116 cells alone cost more than the rest of their preparation.
+// window system, which for the element cells alone cost more than the rest of their preparation.
 QCursor CursorMano() {
     // Kept for the whole run and never destroyed: it must not outlive the application's window system.
     static const QCursor* const cursor = [] {

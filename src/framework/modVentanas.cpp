@@ -26,7 +26,7 @@ const PiezaEstado kRegistro(
 QList<QWidget*> RegistroVentanas::Todas() const {
     QList<QWidget*> ventanas;
     for (QWidget* w : {frmPrincipal, frmAvanzado, frmGraficas, frmCalculadora, frmFunciones, frmElementos,
-                       frmTemperatura, frmLeyenda, frmAcercaDe, frmCargando, frmEcuaciones})
+                       frmTemperatura, frmLeyenda, frmAcercaDe, frmCargando, frmEcuaciones, frmAnioTabla})
         if (w) ventanas << w;
     return ventanas;
 }

@@ -22,6 +22,7 @@ struct RegistroVentanas {
     QPointer<QWidget> frmAcercaDe;
     QPointer<QWidget> frmCargando;
     QPointer<QWidget> frmEcuaciones;
+    QPointer<QWidget> frmAnioTabla;
 
     // The windows built so far, in the order above.
     QList<QWidget*> Todas() const;

@@ -1,6 +1,7 @@
 #include "table/frmLeyenda.h"
 
 #include "framework/Forma.h"
+#include "framework/InteriorDiferido.h"
 #include "framework/modAplicarTextos.h"
 #include "framework/modBotones.h"
 #include "framework/modControles.h"
@@ -91,9 +92,12 @@ frmLeyenda::frmLeyenda(QWidget* padre) : QWidget(padre, BanderasVentanaHerramien
     setFixedSize(PxTamano(4185, 5520));
     PonerNumeroTexto(this, 100);
     setWindowTitle(Texto(100));
-    for (const Grupo& g : kGrupos)
-        CrearGrupo(this, g);
-    CrearBoton(this, ComandoVolverLeyenda, 26, TipoBoton::Normal, 1200, 4800);
+    new InteriorDiferido(this, [this] {
+        for (const Grupo& g : kGrupos)
+            CrearGrupo(this, g);
+        CrearBoton(this, ComandoVolverLeyenda, 26, TipoBoton::Normal, 1200, 4800);
+        CrearEscala();
+    });
     SeguirIdioma(this);
     OcultarAlCerrar(this);
     Ventanas().frmLeyenda = this;

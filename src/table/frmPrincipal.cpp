@@ -60,11 +60,13 @@ frmPrincipal::frmPrincipal(QWidget* padre) : QMainWindow(padre) {
     OrdenarTabulador();
 
     SeguirIdioma(this, [this] { TomarIdioma(); });
+    SeguirTabla();
     connect(&Estado(), &EstadoPrograma::TemperaturaCambiada, this, [this] { RefrescarEstados(); });
     // The data box shows boiling and melting points in the unit.
     connect(&Estado(), &EstadoPrograma::UnidadCambiada, this, [this] {
         if (!lblDatosNumero_->text().isEmpty()) LlenarDatos(ElementoMostrado());
     });
+    CrearVista();
     Ventanas().frmPrincipal = this;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/TablaElementos.h"
+#include "table/modColorPorPropiedad.h"
 
 #include <QLabel>
 #include <QMainWindow>
 
 #include <array>
+#include <optional>
 
 class QAction;
 class QActionGroup;
@@ -18,9 +20,10 @@ class LineaPunteada;
 class TecladoTabla;
 struct ArchivoIdioma;
 
-// The main window: the periodic table as 116 cells with a data box that follows the pointer, the group and
-// period labels with their two numberings, the filter list, six label buttons and the menus that reach every
-// other window. Built once, hidden, at start-up; its client area is fixed at 11535 x 6600 layout units.
+// The main window: the periodic table as 116 cells (118 with the current table) with a data box that follows
+// the pointer, the group and period labels with their two numberings, the filter list, six label buttons and
+// the menus that reach every other window. Built once, hidden, at start-up; its client area is fixed at 11535
+// x 6600 layout units.
 //
 // Controls that other code finds by name: the cells are QLabels named "lbl" with their atomic number in the
 // property "Indice"; the menu entries are QActions named as in EtiquetarMenus; language and Internet entries
@@ -84,6 +87,17 @@ public:
     // The element the data box shows (1 until the pointer has passed over a cell).
     int ElementoMostrado() const;
 
+    // Colouring by a property and the year view (frmPrincipalColor.cpp). The menu "Colorear por" holds one
+    // checkable entry per property, named "mnuColorear" + its settings key; "Tabla en el año…" shows the
+    // year window. The table as a picture: the client area, with the year above it in the year view and the
+    // scale below it while a property colours the cells; "Copiar imagen de la tabla" puts it on the
+    // clipboard.
+    QMenu* MenuColorear() const { return mnuColorear_; }
+    QAction* EntradaAnio() const { return mnuAnio_; }
+    const std::optional<TablaColoreada>& Coloreado() const { return coloreado_; }
+    QPixmap ImagenTabla() const;
+    void CopiarTabla();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -107,6 +121,16 @@ private:
     void RefrescarNombreDatos();
     void MostrarEnlacesInternet();
     void RefrescarEstados(); // text colours again after a temperature change, then the filter
+    // The element tables: the tools menu's choice, and the cells, filter and data box of the table in use.
+    void SeguirTabla();
+    void TomarTabla();
+    void CrearVista();
+    void ElegirColoreado(const QString& clave);
+    void Recolorear();
+    void OcultarFueraDelAnio();
+    void PintarCelda(int n);
+    void NombrarCeldas();
+    void TitularVentana();
     void CrearMenus();
     void OrdenarTabulador();
     void CrearMenuIdiomas();
@@ -148,6 +172,11 @@ private:
     int siguienteBandera_ = 0;             // left edge of the next flag, in pixels
     QAction* mnuInternetSugerir_ = nullptr;
     QAction* separadorInternet_ = nullptr;
+    std::optional<TablaColoreada> coloreado_;
+    QMenu* mnuColorear_ = nullptr;
+    QActionGroup* grupoColores_ = nullptr;
+    QAction* mnuAnio_ = nullptr;
+    QString tituloBase_;
     bool PrimeraPintura_ = false;
     bool centrada_ = false;
 };

@@ -1,4 +1,4 @@
-// The table itself: the client area's painted background, the 116 cells, the group and period labels, the
+// The table itself: the client area's painted background, the element cells, the group and period labels, the
 // bracket over groups 8 to 10 and the dotted lines to the two lower rows.
 #include "table/frmPrincipal.h"
 
@@ -66,7 +66,8 @@ protected:
     void paintEvent(QPaintEvent* e) override {
         {
             QPainter p(this);
-            p.fillRect(rect(), palette().color(QPalette::Window));
+            p.fillRect(rect(),
+                       palette().brush(QPalette::Window)); // a texture: the hatch of a cell without value
             p.setPen(Qt::black);
             p.drawRect(rect().adjusted(0, 0, -1, -1));
         }
@@ -109,10 +110,6 @@ QWidget* Linea(QWidget* padre, const QRect& lugar, const QColor& color) {
     return l;
 }
 
-QColor AColor(ColorRGB c) {
-    return QColor(c.r, c.g, c.b);
-}
-
 QFont FuenteCelda() {
     return Fuente(QStringLiteral("Times New Roman"), 14.25);
 }
@@ -131,7 +128,8 @@ QWidget* frmPrincipal::CrearCliente() {
 void frmPrincipal::CrearCeldas(QWidget* cliente) {
     const QFont fuente = FuenteCelda();
     const QCursor mano = CursorMano();
-    for (int n = 1; n <= NumeroElementos; ++n) {
+    // Cells for the most elements a table holds; those past the table in use wait hidden.
+    for (int n = 1; n <= MaximoElementos; ++n) {
         auto* celda = new CeldaElemento(cliente);
         celda->setObjectName(QStringLiteral("lbl"));
         celda->setProperty("Indice", n);
@@ -141,6 +139,7 @@ void frmPrincipal::CrearCeldas(QWidget* cliente) {
         celda->setCursor(mano);
         celda->setMouseTracking(true);
         celda->installEventFilter(this);
+        if (n > NumeroElementos) celda->hide();
         lbl_[n] = celda;
     }
 }
@@ -229,20 +228,15 @@ void frmPrincipal::PrepararCeldas() {
 
 // The cells and lines take what the logic holds: colours, and which are shown.
 void frmPrincipal::MostrarCeldas() {
+    OcultarFueraDelAnio();
     for (int n = 1; n <= NumeroElementos; ++n) {
-        const corvane::Celda& c = CeldasPrincipal.celda[n];
-        QLabel* celda = lbl_[n];
-        QPalette paleta = celda->palette();
-        const QColor fondo = AColor(c.fondo), letra = AColor(c.letra);
-        if (paleta.color(QPalette::Window) != fondo || paleta.color(QPalette::WindowText) != letra) {
-            paleta.setColor(QPalette::Window, fondo);
-            paleta.setColor(QPalette::WindowText, letra);
-            celda->setPalette(paleta);
-        }
-        celda->setVisible(c.visible);
+        if (!lbl_[n]) continue; // a table switch announced before the window has made its new cells
+        PintarCelda(n);
+        lbl_[n]->setVisible(CeldasPrincipal.celda[n].visible);
     }
     lnePunteada_[0]->setVisible(CeldasPrincipal.lineaLantanidos);
     lnePunteada_[1]->setVisible(CeldasPrincipal.lineaActinidos);
+    NombrarCeldas();
 }
 
 void frmPrincipal::CambiarNumeracion() {

@@ -1,6 +1,8 @@
 #include "table/modNavegacion.h"
 
+#include "core/DatosActuales.h"
 #include "core/TablaElementos.h"
+#include "core/modTablas.h"
 
 #include <cstdlib>
 #include <limits>
@@ -100,8 +102,18 @@ int ElementoEscrito(const CeldasTabla& celdas, const QString& escrito) {
     if (esNumero) return Mostrada(celdas, numero) ? numero : 0;
     for (int n = 1; n <= NumeroElementos; ++n)
         if (Mostrada(celdas, n) && Plegado(TablaElementos[n].Simbolo) == buscado) return n;
+    // The classic symbols the current table replaced, as the calculator still reads them.
+    const bool clasicos = TablaEnUso() == Tabla::Actual;
+    if (clasicos)
+        for (int n : ElementosRenombrados)
+            if (Mostrada(celdas, n) && Plegado(SimboloClasico(n)) == buscado) return n;
     for (int n = 1; n <= NumeroElementos; ++n)
         if (Mostrada(celdas, n) && Plegado(TablaElementos[n].Nombre).startsWith(buscado)) return n;
+    for (int n = 1; n <= NumeroElementos; ++n)
+        if (Mostrada(celdas, n) &&
+            (Plegado(TablaElementos[n].Simbolo).startsWith(buscado) ||
+             (clasicos && EsRenombrado(n) && Plegado(SimboloClasico(n)).startsWith(buscado))))
+            return n;
     return 0;
 }
 

@@ -24,9 +24,11 @@ enum class Direccion { Izquierda, Derecha, Arriba, Abajo };
 // cerium up to rutherfordium.
 int CeldaVecina(const CeldasTabla& celdas, int desde, Direccion d);
 
-// The shown element that typed text names, or 0: its atomic number ("26"), its symbol ("fe", "Fe"), else the
-// lowest atomic number whose name in the current language begins with it ("hie" Hierro, "oxy" Oxygen).
-// Letter case and accents do not count ("hidrogeno" finds Hidrógeno).
+// The shown element that typed text names, or 0: its atomic number ("26"), its symbol ("fe", "Fe"), with the
+// current table also the classic symbol it replaced ("lw", "uub"), else the lowest atomic number whose name
+// in the current language begins with it ("hie" Hierro, "oxy" Oxygen), else whose symbol does ("uu" Uub, so
+// that a three-letter symbol typed a letter at a time gets there). Letter case and accents do not count
+// ("hidrogeno" finds Hidrógeno).
 int ElementoEscrito(const CeldasTabla& celdas, const QString& escrito);
 
 } // namespace corvane

@@ -76,7 +76,15 @@ frmTemperatura::frmTemperatura(QWidget* padre) : QWidget(padre, BanderasVentanaH
     setFixedSize(PxTamano(kAncho, kAlto));
     PonerNumeroTexto(this, 98);
     setWindowTitle(Texto(98));
+    diferido_ = new InteriorDiferido(this, [this] { CrearControles(); });
+    RegistrarComando(ComandoTemperaturaPorDefecto, [this](const QString&) { PorDefecto(); });
+    RegistrarComando(ComandoVolverTemperatura, [this](const QString&) { Cerrar(); });
+    SeguirIdioma(this);
+    OcultarAlCerrar(this, [this] { Cerrar(); });
+    Ventanas().frmTemperatura = this;
+}
 
+void frmTemperatura::CrearControles() {
     CrearTermometro();
 
     const QFont grande = FuenteSansSerif(13.5, true);
@@ -93,8 +101,6 @@ frmTemperatura::frmTemperatura(QWidget* padre) : QWidget(padre, BanderasVentanaH
 
     CrearBoton(this, ComandoTemperaturaPorDefecto, 67, TipoBoton::Normal, 240, 5920 - BajadaEtiquetaBoton);
     CrearBoton(this, ComandoVolverTemperatura, 26, TipoBoton::Normal, 240, 6400 - BajadaEtiquetaBoton);
-    RegistrarComando(ComandoTemperaturaPorDefecto, [this](const QString&) { PorDefecto(); });
-    RegistrarComando(ComandoVolverTemperatura, [this](const QString&) { Cerrar(); });
 
     // The program's state as it stands, shown without running the change rule: the table is not filled yet.
     TomarAspecto(AspectoDe(UnidadActual));
@@ -108,10 +114,6 @@ frmTemperatura::frmTemperatura(QWidget* padre) : QWidget(padre, BanderasVentanaH
     connect(&Estado(), &EstadoPrograma::TemperaturaCambiada, this, [this](const QString& temperatura) {
         if (!tomando_) MostrarTemperatura(temperatura);
     });
-
-    SeguirIdioma(this);
-    OcultarAlCerrar(this, [this] { Cerrar(); });
-    Ventanas().frmTemperatura = this;
 }
 
 frmTemperatura::~frmTemperatura() {
@@ -261,12 +263,14 @@ void frmTemperatura::Arrastrar(double y) {
 }
 
 void frmTemperatura::PorDefecto() {
+    diferido_->Construir();
     optCelsius_->setChecked(true);
     optCelsius_->setFocus();
     PonerTexto(QStringLiteral("29"));
 }
 
 void frmTemperatura::Cerrar() {
+    diferido_->Construir();
     hide();
     PonerTexto(TemperaturaAlCerrar());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/InteriorDiferido.h"
 #include "temperature/ReglasTermometro.h"
 #include "temperature/modTemperatura.h"
 
@@ -19,7 +20,7 @@ namespace corvane {
 // follows the unit and a temperature set elsewhere (a unit switch). "Por defecto" (12) goes back to 29 ºC;
 // "Volver" (13), Escape and the close box hide it and put the temperature back to 29 ºC in the current unit.
 // A tool window, client area 2205 x 6960 layout units. Registers itself as Ventanas().frmTemperatura and
-// gives the dispatcher commands 12 and 13.
+// gives the dispatcher commands 12 and 13. Its controls are built when it is first shown or asked for.
 class frmTemperatura : public QWidget {
     Q_OBJECT
 
@@ -32,15 +33,15 @@ public:
     // The close handling of command 13 and the close box: hidden, then 29 ºC in the current unit.
     void Cerrar();
 
-    QLineEdit* CajaTemperatura() const { return txtTemperatura_; }
-    QLabel* Grados() const { return lblGrados_; }
-    QWidget* Borde() const { return imgBordeTemperatura_; }
-    QWidget* Fondo() const { return shpFondoTemperatura_; }
-    QWidget* Mercurio() const { return shpTemperatura_; }
-    QRadioButton* OpcionCelsius() const { return optCelsius_; }
-    QRadioButton* OpcionKelvin() const { return optKelvin_; }
-    QRadioButton* OpcionFahrenheit() const { return optFahrenheit_; }
-    QLabel* Escala(int i) const { return lblEscala_[i]; } // 0 top … 3 bottom
+    QLineEdit* CajaTemperatura() const { return diferido_->Pedir(txtTemperatura_); }
+    QLabel* Grados() const { return diferido_->Pedir(lblGrados_); }
+    QWidget* Borde() const { return diferido_->Pedir(imgBordeTemperatura_); }
+    QWidget* Fondo() const { return diferido_->Pedir(shpFondoTemperatura_); }
+    QWidget* Mercurio() const { return diferido_->Pedir(shpTemperatura_); }
+    QRadioButton* OpcionCelsius() const { return diferido_->Pedir(optCelsius_); }
+    QRadioButton* OpcionKelvin() const { return diferido_->Pedir(optKelvin_); }
+    QRadioButton* OpcionFahrenheit() const { return diferido_->Pedir(optFahrenheit_); }
+    QLabel* Escala(int i) const { return diferido_->Pedir(lblEscala_[i]); } // 0 top … 3 bottom
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -62,6 +63,9 @@ private:
     bool FiltrarTecla(const QKeyEvent* tecla);
     void NombrarParaLectores();
 
+    void CrearControles();
+
+    InteriorDiferido* diferido_;
     QLineEdit* txtTemperatura_ = nullptr;
     QLabel* lblGrados_ = nullptr;
     QGroupBox* fraUnidades_ = nullptr;

@@ -2,10 +2,13 @@
 #include "support/VentanaPrueba.h"
 
 #include "analysis/modImprimirTabla.h"
+#include "core/EstadoPrograma.h"
 #include "core/modValores.h"
 #include "framework/modFuentes.h"
 #include "languages/modTraduccionesInternas.h"
 #include "table/modFiltro.h"
+#include "table/modTablaEnAnio.h"
+#include "table/modVistaTabla.h"
 #include "temperature/modTemperatura.h"
 
 #include <QApplication>
@@ -13,6 +16,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <memory>
@@ -176,6 +180,40 @@ TEST_F(ImprimirTablaPrueba, CentradaYConLaTemperaturaBajoElTitulo) {
     EXPECT_GE(cambios, 2) << "the temperature apart from the title";
 }
 
+// Coloured by a property, the cells carry the palette's colours as on the screen, a cell without the value
+// its grey and hatch, and the scale stands above the transition metals; in the year view the title names the
+// year and the cells unknown then are empty boxes.
+TEST_F(ImprimirTablaPrueba, LlevaLosColoresYLaEscalaDeLaVista) {
+    constexpr QPointF kLitio{8, 48}, kOsmio{109, 100}, kAstato{226, 100}, kTecnecio{96, 87};
+    Estado().FijarColoreado(QStringLiteral("Densidad"));
+    const std::optional<TablaColoreada> tabla = ColoreadoEnVista();
+    ASSERT_TRUE(tabla);
+    const auto color = [](ColorRGB c) { return QColor(c.r, c.g, c.b); };
+    const auto pagina = Imprimir(FiltroTodos);
+    ASSERT_TRUE(pagina);
+
+    EXPECT_TRUE(prueba::PaginaPdf::Parecido(Fondo(*pagina, kOsmio), color(tabla->celda[76].fondo), 2));
+    EXPECT_TRUE(prueba::PaginaPdf::Parecido(Fondo(*pagina, kLitio), color(tabla->celda[3].fondo), 2));
+    EXPECT_NE(tabla->celda[76].fondo, tabla->celda[3].fondo);
+    const int gris = pagina->PixelesDe(Interior(kAstato), color(FondoSinValor));
+    const int trama = pagina->PixelesDe(Interior(kAstato), color(TramaSinValor));
+    EXPECT_GT(gris, trama);
+    EXPECT_GT(trama, 50) << "the hatch";
+
+    // The scale runs from the darkest step on the left to the lightest on the right.
+    const std::array<ColorRGB, PasosPaleta>& paleta = ColoresPaleta(tabla->paleta);
+    EXPECT_TRUE(prueba::PaginaPdf::Parecido(pagina->Pixel(50.5, 46), color(paleta.front())));
+    EXPECT_TRUE(prueba::PaginaPdf::Parecido(pagina->Pixel(159.5, 46), color(paleta.back())));
+    EXPECT_TRUE(pagina->Texto().contains(QStringLiteral("Densidad (g/cm^3)")));
+
+    Estado().FijarAnioTabla(1900);
+    OcultarDesconocidos(CeldasPrincipal, ConocidosEn(1900)); // as the main window hides them
+    const auto enElAnio = Imprimir(FiltroTodos);
+    ASSERT_TRUE(enElAnio);
+    EXPECT_TRUE(prueba::PaginaPdf::Parecido(Fondo(*enElAnio, kTecnecio), kBlanco, 1)) << "unknown in 1900";
+    EXPECT_TRUE(enElAnio->Texto().contains(QStringLiteral("(1900)")));
+}
+
 // The page's fonts are the Liberation fonts the program substitutes for Times New Roman and Arial.
 TEST_F(ImprimirTablaPrueba, FuentesLiberation) {
     const auto pagina = Imprimir(FiltroTodos);
@@ -219,6 +257,34 @@ TEST_F(ImprimirTablaPrueba, SinImpresoraSeOfreceGuardarUnPdf) {
     EXPECT_EQ(ImprimirTabla(FiltroTodos), ResultadoImpresion::GuardadoPdf);
     EXPECT_EQ(inicio, carpeta);
     EXPECT_TRUE(prueba::LeerArchivo(destino).startsWith("%PDF"));
+}
+
+// The current table prints 118 cells: tennessine and oganesson under astatine and radon in their
+// characters' fills, and today's symbols. Back on the classic table the two places are bare paper again.
+TEST_F(ImprimirTablaPrueba, LaTablaActualImprimeCientoDieciochoCeldas) {
+    constexpr QPointF kTeneso{226, 113}, kOganeson{239, 113};
+    const auto simbolos = [](const prueba::PaginaPdf& pagina) {
+        return pagina.Texto().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    };
+    Estado().FijarTabla(Tabla::Actual);
+    PrepararColores(CeldasPrincipal); // as the main window does on the switch
+    EXPECT_EQ(ComponerPaginaTabla(FiltroTodos, CeldasPrincipal).celdas.size(), 118u);
+    const auto actual = Imprimir(FiltroTodos);
+    ASSERT_TRUE(actual);
+    EXPECT_TRUE(prueba::PaginaPdf::Parecido(Fondo(*actual, kTeneso), kFondoBoro, 1));
+    EXPECT_TRUE(prueba::PaginaPdf::Parecido(Fondo(*actual, kOganeson), kFondoHelio, 1));
+    EXPECT_TRUE(actual->HayTinta(Interior(kOganeson)));
+    const QStringList leidos = simbolos(*actual);
+    for (const char* simbolo : {"Lr", "Cn", "Nh", "Fl", "Mc", "Lv", "Ts", "Og"})
+        EXPECT_TRUE(leidos.contains(QLatin1String(simbolo))) << simbolo;
+    EXPECT_FALSE(leidos.contains("Uub"));
+
+    Estado().FijarTabla(Tabla::Clasica);
+    const auto clasica = Imprimir(FiltroTodos);
+    ASSERT_TRUE(clasica);
+    EXPECT_FALSE(clasica->HayTinta(Interior(kTeneso)));
+    EXPECT_FALSE(clasica->HayTinta(Interior(kOganeson)));
+    EXPECT_TRUE(simbolos(*clasica).contains("Uub"));
 }
 
 } // namespace

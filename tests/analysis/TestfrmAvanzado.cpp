@@ -419,5 +419,56 @@ TEST_F(Hoja, SeAbreYSeOculta) {
     EXPECT_EQ(Valor(Propiedad::Nombre), "Oxígeno") << "it keeps the last element";
 }
 
+// The current table shows the standard atomic weight beside the conventional one, with its uncertainty or
+// interval (the mass number where there is none), and the source of the data: the physical panel grows by
+// two rows, which the copy carries too. The element shown and the ranking take the table switched to; back
+// on the classic table the sheet is as it was.
+TEST_F(Hoja, LaTablaActualDaElPesoEstandarYSuFuente) {
+    Marcar(0); // only the physical panel, as the copy then shows it
+    Marcar(2);
+    VerDatosAvanzados(118 - 2);
+    const QImage clasica = hoja->Componer().toImage();
+    EXPECT_EQ(hoja->Elementos()->count(), 116);
+
+    Estado().FijarTabla(Tabla::Actual);
+    EXPECT_EQ(Valor(Propiedad::Simbolo), "Lv") << "the element shown, with the current table's values";
+    EXPECT_EQ(hoja->Elementos()->count(), 118);
+    const struct {
+        int n;
+        const char* peso;
+        const char* rotulo;
+        const char* estandar;
+    } casos[] = {
+        {1, "1,008 uma", "Peso atómico estándar", "[1,00784; 1,00811]"},
+        {26, "55,845 uma", "Peso atómico estándar", "55,845(2)"},
+        {118, "294 uma", "Número másico del isótopo más estable", "294"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.n);
+        VerDatosAvanzados(c.n);
+        EXPECT_EQ(Valor(Propiedad::Peso), c.peso);
+        EXPECT_EQ(hoja->CajaPesoEstandar()->text(), c.estandar);
+        EXPECT_EQ(hoja->RotuloPesoEstandar()->text(), c.rotulo);
+        EXPECT_EQ(Leido(hoja->CajaPesoEstandar(), QAccessible::Name), c.rotulo);
+        EXPECT_TRUE(hoja->CajaPesoEstandar()->isVisible());
+        EXPECT_LE(hoja->RotuloPesoEstandar()->geometry().right(), hoja->CajaPesoEstandar()->x())
+            << "the caption is read whole";
+        EXPECT_LE(hoja->CajaPesoEstandar()->geometry().right(), hoja->Panel(1)->width());
+    }
+    EXPECT_EQ(hoja->LineaFuente()->text(), "Datos: IUPAC/CIAAW 2021 (Gd, Lu, Zr: 2024)");
+    EXPECT_TRUE(hoja->LineaFuente()->isVisible());
+    EXPECT_LE(hoja->LineaFuente()->geometry().bottom(), hoja->Separador(1)->y());
+    EXPECT_EQ(hoja->AltoPanel(1), 1935 + 285);
+    EXPECT_EQ(hoja->Componer().height(), hoja->Panel(1)->height());
+
+    Estado().FijarTabla(Tabla::Clasica);
+    EXPECT_EQ(hoja->ElementoMostrado(), 1) << "118 is gone: the first of the ranking";
+    EXPECT_EQ(hoja->Elementos()->count(), 116);
+    EXPECT_FALSE(hoja->CajaPesoEstandar()->isVisible());
+    EXPECT_FALSE(hoja->LineaFuente()->isVisible());
+    VerDatosAvanzados(116);
+    EXPECT_EQ(hoja->Componer().toImage(), clasica);
+}
+
 } // namespace
 } // namespace corvane

@@ -259,5 +259,23 @@ TEST_F(Grafica, CentradaAlMostrarse) {
     EXPECT_TRUE(grafica->windowTitle().startsWith("Graph - Corvane "));
 }
 
+// The graph follows the table in use: by atomic number its X runs to 118 with the current table, where the
+// pointer reads oganesson, and back to 116 with the classic one.
+TEST_F(Grafica, LaTablaActualLlegaA118) {
+    Mostrar();
+    grafica->EjeY()->setCurrentIndex(4); // atomic weight
+    EXPECT_EQ(MaximoX, 116);
+    Estado().FijarTabla(Tabla::Actual);
+    PrepararColores(CeldasPrincipal); // as the main window does on the switch
+    grafica->MandarPropiedadesDeLaGrafica();
+    EXPECT_EQ(MinimoX, 1);
+    EXPECT_EQ(MaximoX, 118);
+    Apuntar(Pixel(PuntoDe(118)));
+    EXPECT_EQ(grafica->Lectura()->text(), "118 : Oganesson : 294 u");
+    Estado().FijarTabla(Tabla::Clasica);
+    EXPECT_EQ(MaximoX, 116) << "drawn again at once";
+    EXPECT_EQ(grafica->Lectura()->text(), " : : ");
+}
+
 } // namespace
 } // namespace corvane

@@ -3,7 +3,9 @@
 #include "app/modArranque.h"
 #include "calculator/frmCalculadora.h"
 #include "calculator/modCalculadora.h"
+#include "core/EstadoPrograma.h"
 #include "core/modIni.h"
+#include "framework/InteriorDiferido.h"
 #include "framework/modBotones.h"
 #include "table/frmCargando.h"
 #include "table/frmPrincipal.h"
@@ -159,6 +161,9 @@ TEST_F(Accesibilidad, NingunControlQuedaSinNombreEnNingunIdioma) {
     ASSERT_EQ(IdiomaActual, "KXDeutsch.ini");
     ASSERT_TRUE(Principal()->Marcador()->isVisible());
     revisar("a language file");
+    // The current table's cells and the data sheet's rows that come with it.
+    Estado().FijarTabla(Tabla::Actual);
+    revisar("the current table");
 
     // The walk is no formality: a picture added without a name is found.
     auto* nueva = new QLabel(Ventanas().frmLeyenda);
@@ -175,6 +180,8 @@ TEST_F(Accesibilidad, NingunControlQuedaSinNombreEnNingunIdioma) {
 // reads its symbol with the element's name.
 TEST_F(Accesibilidad, LosNombresSiguenAlIdioma) {
     const RegistroVentanas& r = Ventanas();
+    for (QWidget* ventana : r.Todas())
+        ConstruirVentana(ventana); // the controls looked up by name below, built before any switch
     const auto boton = [](QWidget* ventana, const QString& nombre) {
         for (QPushButton* b : ventana->findChildren<QPushButton*>())
             if (b->text().isEmpty() && b->property("Tag").toString() == nombre)
@@ -218,6 +225,7 @@ TEST_F(Accesibilidad, LosNombresSiguenAlIdioma) {
 // The thermometer reads the temperature it shows, in the current unit.
 TEST_F(Accesibilidad, ElTermometroLeeSuTemperatura) {
     QWidget* temperatura = Ventanas().frmTemperatura;
+    ConstruirVentana(temperatura);
     QWidget* termometro = temperatura->findChild<QWidget*>("imgBordeTemperatura");
     const auto leida = [&] {
         return QAccessible::queryAccessibleInterface(termometro)->text(QAccessible::Description);

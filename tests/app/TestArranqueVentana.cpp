@@ -5,7 +5,9 @@
 #include "calculator/frmCalculadora.h"
 #include "calculator/frmFunciones.h"
 #include "calculator/modCalculadora.h"
+#include "core/EstadoPrograma.h"
 #include "core/modIni.h"
+#include "framework/InteriorDiferido.h"
 #include "framework/modBotones.h"
 #include "languages/modMnemonicos.h"
 #include "table/frmCargando.h"
@@ -44,6 +46,7 @@ const VentanaEsperada kVentanas[] = {
     {"corvane::frmLeyenda", &RegistroVentanas::frmLeyenda},
     {"corvane::frmAcercaDe", &RegistroVentanas::frmAcercaDe},
     {"corvane::frmEcuaciones", &RegistroVentanas::frmEcuaciones},
+    {"corvane::frmAnioTabla", &RegistroVentanas::frmAnioTabla},
 };
 
 // The splash's bar from start to end. The language switch adds 65 and 70; marking the flag sets 20 on its
@@ -134,6 +137,26 @@ TEST_F(Arranque, TraeElProgramaConTodasSusVentanas) {
     EXPECT_EQ(traductores->item(0)->text(), "Prueba - Translated by a test") << "by the language's name";
     EXPECT_EQ(principal->DatosNumero()->text(), "1") << "the main window's first-paint work ran";
     EXPECT_NE(principal->findChild<QLabel*>("picQuillmara"), nullptr) << "the maker's logo, from the credits";
+}
+
+// The windows start-up does not show have not built their controls once its events have run; the first show
+// builds them with the language start-up loaded.
+TEST_F(Arranque, LasVentanasOcultasConstruyenSusControlesAlMostrarse) {
+    prueba::EscribirArchivo(Programa().Carpeta() + "Languages.Idiomas/KXPrueba.ini",
+                            "[LANGUAGE]\n1=Prueba\n2=Translated by a test\n[STRINGS]\n26=Back (KX)\n");
+    ASSERT_TRUE(EscribirIni(ArchivoOpciones, "GENERAL", "Idioma", "KXPrueba.ini"));
+    Arrancar(QString());
+    prueba::ProcesarEventos();
+    const RegistroVentanas& r = Ventanas();
+    for (QWidget* w : {r.frmAvanzado, r.frmGraficas, r.frmTemperatura, r.frmLeyenda, r.frmAcercaDe}) {
+        ASSERT_NE(w, nullptr);
+        const auto* diferido = w->findChild<InteriorDiferido*>();
+        ASSERT_NE(diferido, nullptr) << w->objectName().toStdString();
+        EXPECT_FALSE(diferido->Construido()) << w->objectName().toStdString();
+    }
+    r.frmLeyenda->show();
+    ASSERT_NE(lblBoton(r.frmLeyenda, ComandoVolverLeyenda), nullptr);
+    EXPECT_EQ(lblBoton(r.frmLeyenda, ComandoVolverLeyenda)->text(), "Back (KX)");
 }
 
 // Settings that name a file holding no language text: the program comes up in the built-in language of the
@@ -291,6 +314,30 @@ TEST_F(Arranque, ElMenuImprimeLaTablaComoElBoton) {
 // screen's left edge and the main window; the legend's right edge halfway between the main window's and the
 // screen's; the data sheet in the middle; the editor and the picker against the calculator's right edge. The
 // calculator is placed by the size it shows with, not by the size of a window never laid out.
+// The colouring chosen in an earlier run colours the table from the start, its menu entry ticked; a value the
+// program does not know gives the usual colours.
+struct CasoColoreado {
+    const char* escrito;
+    const char* clave;
+};
+class ArranqueColoreado : public Arranque, public testing::WithParamInterface<CasoColoreado> {};
+
+TEST_P(ArranqueColoreado, ColoreaComoDicenLasOpciones) {
+    ASSERT_TRUE(EscribirIni(ArchivoOpciones, "GENERAL", "ColorearPor", GetParam().escrito));
+    Arrancar(QString());
+    EXPECT_EQ(Estado().Coloreado(), GetParam().clave);
+    ASSERT_NE(Principal(), nullptr);
+    const QString entrada = QStringLiteral("mnuColorear") + QLatin1String(GetParam().clave);
+    EXPECT_TRUE(Principal()->findChild<QAction*>(entrada)->isChecked());
+    EXPECT_EQ(Principal()->Coloreado().has_value(),
+              QLatin1String(GetParam().clave) != QLatin1String("Caracter"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Opciones, ArranqueColoreado,
+                         testing::Values(CasoColoreado{"Densidad", "Densidad"},
+                                         CasoColoreado{" fusion ", "Fusion"},
+                                         CasoColoreado{"Dureza", "Caracter"}, CasoColoreado{"", "Caracter"}));
+
 TEST_F(Arranque, ColocaCadaVentanaJuntoASuCompanera) {
     Arrancar(QString());
 

@@ -1,10 +1,13 @@
 #include "PruebaVentanaCalculadora.h"
 
 #include "core/TablaElementos.h"
+#include "core/modTablas.h"
+#include "core/modValores.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 
 namespace corvane {
 namespace {
@@ -49,6 +52,40 @@ TEST_F(Elementos, OtraPropiedadOrdenaYMuestraSuUnidad) {
         << elementos->lblUnidad()->text().toStdString();
     elementos->cboPropiedades()->setCurrentIndex(3); // group
     EXPECT_TRUE(elementos->lblUnidad()->text().isEmpty());
+}
+
+// The calculator's tools menu chooses the table as the main window's does. The picker then lists the table
+// in use, keeping the element chosen while the table has it, and gives today's symbols; the log keeps its
+// lines and values as they were.
+TEST_F(Elementos, LaCalculadoraEligeLaTablaActual) {
+    MostrarSelectorElementos(true);
+    QListWidget* lista = elementos->lstElementos();
+    lista->setCurrentRow(25);
+    Evaluar("fe");
+    const QStringList antes = Registro();
+    ASSERT_EQ(antes.mid(0, 2), QStringList({"Fe", Resultado("55.847")})); // and the empty line to come
+
+    QAction* entrada = calculadora->findChild<QAction*>("mnuHerramientasTablaActual");
+    ASSERT_NE(entrada, nullptr);
+    EXPECT_FALSE(entrada->isChecked());
+    entrada->trigger();
+    EXPECT_TRUE(entrada->isChecked());
+    EXPECT_EQ(LeerTablaOpciones(ArchivoOpciones), Tabla::Actual);
+    EXPECT_EQ(Registro(), antes);
+    ASSERT_EQ(lista->count(), 118);
+    EXPECT_EQ(lista->currentItem()->data(Qt::UserRole).toInt(), 26);
+    EXPECT_EQ(lista->item(117)->text(), "[118] " + TablaElementos[118].Nombre);
+
+    DobleClic(lista, 117);
+    EXPECT_EQ(Entrada()->text(), "Og");
+    Intro();
+    EXPECT_EQ(Registro().mid(2, 2), QStringList({"Og", Resultado("294")}));
+
+    entrada->trigger();
+    EXPECT_FALSE(entrada->isChecked());
+    EXPECT_EQ(lista->count(), 116);
+    EXPECT_EQ(lista->currentRow(), 0) << "118 is gone";
+    EXPECT_EQ(Registro().mid(0, 2), antes.mid(0, 2));
 }
 
 } // namespace

@@ -29,6 +29,8 @@ const Valor kValores[] = {
      [] { return Estado().UnidadAngular(); }, "gra"},
     {"coloreado", [](const QString& v) { Estado().FijarColoreado(v); }, [] { return Estado().Coloreado(); },
      "densidad"},
+    {"anio", [](const QString& v) { Estado().FijarAnioTabla(v.toInt()); },
+     [] { return QString::number(Estado().AnioTabla()); }, "1800"},
     {"tabla", [](const QString& v) { Estado().FijarTabla(TablaDeTexto(v)); },
      [] { return TextoDeTabla(TablaEnUso()); }, "actual"},
 };

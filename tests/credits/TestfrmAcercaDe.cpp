@@ -1,6 +1,7 @@
 #include "support/VentanaPrueba.h"
 
 #include "credits/frmAcercaDe.h"
+#include "framework/InteriorDiferido.h"
 #include "framework/modBotones.h"
 #include "framework/modEnlaces.h"
 #include "framework/modVentanas.h"
@@ -25,6 +26,7 @@ protected:
         CabeceraIdioma[4] = QStringLiteral("Send a postcard");
         CabeceraIdioma[5] = QStringLiteral("Join us!%Translate it.");
         acerca = std::make_unique<frmAcercaDe>();
+        ConstruirVentana(acerca.get());
     }
     void TearDown() override {
         acerca.reset();

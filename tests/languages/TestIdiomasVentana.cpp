@@ -2,6 +2,7 @@
 
 #include "core/modIni.h"
 #include "credits/frmAcercaDe.h"
+#include "framework/InteriorDiferido.h"
 #include "framework/modEnlaces.h"
 #include "languages/DatosAutor.h"
 #include "languages/NumeroTexto.h"
@@ -110,6 +111,7 @@ TEST_F(IdiomasVentana, ElRecorridoLlegaATodasLasVentanas) {
     acerca->Traductores()->item(0)->setData(Qt::UserRole, 26);
     CabeceraIdioma[4].clear();
     CambiarAIdiomaDe("es_ES");
+    ConstruirVentana(acerca.get()); // built after the switch, its controls still show the language's texts
     EXPECT_EQ(acerca->Traductores()->item(0)->text(), "KXUno - someone");
     EXPECT_TRUE(acerca->findChild<QLabel*>("lblPostcardware")->text().startsWith("Postcardware: si te gust"));
     EXPECT_EQ(acerca->findChild<QLabel*>("lblBoton11")->text(), "Volver");

@@ -21,6 +21,8 @@ public:
         QObject::connect(&Estado(), &EstadoPrograma::TablaCambiada, &contexto_,
                          [this](Tabla t) { senales << QStringLiteral("tabla:") + TextoDeTabla(t); });
         QObject::connect(&Estado(), &EstadoPrograma::ColoreadoCambiado, &contexto_, grabar("coloreado"));
+        QObject::connect(&Estado(), &EstadoPrograma::AnioTablaCambiado, &contexto_,
+                         [this](int anio) { senales << QStringLiteral("anio:") + QString::number(anio); });
     }
 
     QStringList senales;

@@ -97,6 +97,7 @@ TEST_F(Navegacion, LoEscritoNombraUnElemento) {
         {"accents do not count", true, "hidrogeno", 1},
         {"nor letter case of an accented name", true, "SÓDI", 11},
         {"a three-letter symbol", false, "uub", 112},
+        {"the start of a symbol no name starts with", false, "uu", 112},
         {"an atomic number", false, "26", 26},
         {"no such atomic number", false, "117", 0},
         {"nothing", false, "xq", 0},
@@ -126,6 +127,9 @@ TEST_F(Navegacion, LaTablaActualLlegaA118) {
     EXPECT_EQ(ElementoEscrito(celdas, "oganes"), 118);
     EXPECT_EQ(ElementoEscrito(celdas, "118"), 118);
     EXPECT_EQ(ElementoEscrito(celdas, "119"), 0);
+    EXPECT_EQ(ElementoEscrito(celdas, "uub"), 112) << "the classic symbols still find their elements";
+    EXPECT_EQ(ElementoEscrito(celdas, "lw"), 103);
+    EXPECT_EQ(ElementoEscrito(celdas, "cn"), 112);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "support/VentanaPrueba.h"
 
 #include "framework/Forma.h"
+#include "framework/InteriorDiferido.h"
 #include "framework/modBotones.h"
 #include "framework/modComandos.h"
 #include "framework/modVentanas.h"
@@ -25,6 +26,7 @@ TEST_F(Leyenda, MuestrasColoresYNombres) {
     for (int n = 118; n <= 135; ++n)
         TablaTextos[n] = QStringLiteral("text %1").arg(n);
     frmLeyenda leyenda;
+    ConstruirVentana(&leyenda); // its controls come when first asked for
     struct Fila {
         const char* muestra;
         QColor color;

@@ -385,5 +385,106 @@ TEST_F(Principal, UnTamanoImpuestoDesdeFueraSeDeshace) {
     EXPECT_EQ(ventana->centralWidget()->size(), QSize(769, 440));
 }
 
+// The current table adds 117 and 118 in period 7 under astatine and radon, with the other cells' rules:
+// colours by character and state, the filters, the data box with today's weights, the names a screen reader
+// reads in both built-in languages. Back on the classic table every cell is as it was and the data box
+// leaves an element that has gone.
+TEST_F(Principal, LaTablaActualPoneTsYOgBajoAtYRn) {
+    const auto describir = [this] {
+        QStringList celdas;
+        for (QLabel* c : ventana->findChildren<QLabel*>("lbl"))
+            celdas << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                          .arg(c->property("Indice").toInt())
+                          .arg(c->text(), c->toolTip(), c->accessibleName())
+                          .arg(c->isVisible())
+                          .arg(c->palette().color(QPalette::Window).name());
+        return celdas;
+    };
+    const QStringList clasica = describir();
+    ASSERT_EQ(clasica.size(), 118) << "cells for 117 and 118 wait hidden";
+    EXPECT_TRUE(clasica[116].startsWith("117 ") && clasica[116].contains(" 0 "));
+    EXPECT_EQ(ventana->Celda(117), nullptr);
+
+    Estado().FijarTabla(Tabla::Actual);
+    ASSERT_NE(ventana->Celda(118), nullptr);
+    const struct {
+        int n, debajoDe;
+        const char *simbolo, *nombre;
+        QColor fondo;
+    } nuevas[] = {
+        {117, 85, "Ts", "Tennessine", QColor(254, 225, 68)},
+        {118, 86, "Og", "Oganesson", QColor(117, 175, 255)},
+    };
+    for (const auto& c : nuevas) {
+        SCOPED_TRACE(c.n);
+        QLabel* celda = ventana->Celda(c.n);
+        EXPECT_TRUE(celda->isVisible());
+        EXPECT_EQ(celda->geometry(), QRect(ventana->Celda(c.debajoDe)->x(), ventana->Celda(87)->y(), 37, 30));
+        EXPECT_EQ(celda->text(), c.simbolo);
+        EXPECT_EQ(celda->accessibleName(), QStringLiteral("%1, %2").arg(c.simbolo, c.nombre));
+        EXPECT_EQ(celda->palette().color(QPalette::Window), c.fondo);
+        EXPECT_EQ(celda->palette().color(QPalette::WindowText), QColor(170, 170, 170)) << "no data";
+    }
+    EXPECT_EQ(ventana->Celda(103)->text(), "Lr");
+    EXPECT_EQ(ventana->Celda(112)->accessibleName(), "Cn, Copernicium");
+    Apuntar(118);
+    EXPECT_EQ(ventana->DatosNombre()->text(), "Oganesson");
+    EXPECT_EQ(ventana->DatosPeso()->text(), "294 u");
+    Apuntar(26);
+    EXPECT_EQ(ventana->DatosPeso()->text(), "55.845 u");
+
+    Filtrar(6); // noble gases
+    EXPECT_TRUE(CeldasVisibles().contains(118));
+    EXPECT_FALSE(CeldasVisibles().contains(117));
+    Filtrar(4); // semimetals
+    EXPECT_TRUE(CeldasVisibles().contains(117));
+    Filtrar(0);
+    EXPECT_EQ(CeldasVisibles().size(), 118u);
+
+    CambiarAIdiomaDe("es_ES");
+    EXPECT_EQ(ventana->Celda(117)->accessibleName(), "Ts, Teneso");
+    EXPECT_EQ(ventana->Celda(118)->toolTip(), QStringLiteral("118.- Oganes\u00F3n"));
+    CambiarAIdiomaDe("en_US");
+
+    Apuntar(117);
+    Estado().FijarTabla(Tabla::Clasica);
+    EXPECT_EQ(ventana->DatosNumero()->text(), "1");
+    EXPECT_EQ(ventana->DatosNombre()->text(), "Hydrogen");
+    EXPECT_EQ(describir().mid(0, 116), clasica.mid(0, 116));
+    EXPECT_FALSE(ventana->findChildren<QLabel*>("lbl")[116]->isVisible());
+    EXPECT_FALSE(ventana->findChildren<QLabel*>("lbl")[117]->isVisible());
+}
+
+// The tools menu's entry, in a group above "Salir", chooses the table and keeps the choice in the settings
+// file; it stays ticked while the current table is in use, however it was chosen.
+TEST_F(Principal, ElMenuEligeLaTablaYLaGuarda) {
+    QAction* entrada = Menu("mnuHerramientasTablaActual");
+    ASSERT_NE(entrada, nullptr);
+    EXPECT_TRUE(entrada->isCheckable());
+    EXPECT_FALSE(entrada->isChecked());
+    EXPECT_EQ(entrada->text(), "Current &table (IUPAC 2024)");
+    const QList<QAction*> herramientas = entrada->parentWidget()->actions();
+    const qsizetype lugar = herramientas.indexOf(entrada);
+    ASSERT_GT(lugar, 0);
+    EXPECT_TRUE(herramientas[lugar - 1]->isSeparator()) << "the views of the table start a group";
+    EXPECT_LT(lugar, herramientas.indexOf(Menu("mnuHerramientasSalir")));
+
+    entrada->trigger();
+    EXPECT_TRUE(entrada->isChecked());
+    EXPECT_EQ(TablaEnUso(), Tabla::Actual);
+    EXPECT_EQ(LeerTablaOpciones(ArchivoOpciones), Tabla::Actual);
+    EXPECT_TRUE(ventana->Celda(118)->isVisible());
+
+    Estado().FijarTabla(Tabla::Clasica);
+    EXPECT_FALSE(entrada->isChecked());
+    Estado().FijarTabla(Tabla::Actual);
+    entrada->trigger();
+    EXPECT_EQ(TablaEnUso(), Tabla::Clasica);
+    EXPECT_EQ(LeerTablaOpciones(ArchivoOpciones), Tabla::Clasica);
+
+    CambiarAIdiomaDe("es_ES");
+    EXPECT_EQ(entrada->text(), "Tabla &actual (IUPAC 2024)");
+}
+
 } // namespace
 } // namespace corvane

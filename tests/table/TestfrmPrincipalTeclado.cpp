@@ -1,5 +1,6 @@
 #include "table/PrincipalPrueba.h"
 
+#include "core/EstadoPrograma.h"
 #include "framework/modBotones.h"
 #include "framework/modGanchos.h"
 #include "table/TecladoTabla.h"
@@ -187,6 +188,35 @@ TEST_F(Teclado, LasLetrasSubrayadasAbrenLosMenus) {
         ventana->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
     }
+}
+
+// With the current table the keys reach 117 and 118 as any cell, and typing finds them, and the renamed
+// elements by their classic symbols too.
+TEST_F(Teclado, LaTablaActualSeAlcanzaConLasTeclas) {
+    Estado().FijarTabla(Tabla::Actual);
+    const struct {
+        const char* escrito;
+        int n;
+    } casos[] = {{"ts", 117}, {"oganes", 118}, {"118", 118}, {"uub", 112}, {"lw", 103}, {"Lr", 103}};
+    for (const auto& c : casos) {
+        Escribir(c.escrito);
+        EXPECT_EQ(Marcada(), c.n) << c.escrito;
+        EXPECT_EQ(EnLaCaja(), c.n) << c.escrito;
+        Pulsar(Qt::Key_Up); // a move ends the name being typed
+    }
+    Escribir("rn");
+    Pulsar(Qt::Key_Down);
+    EXPECT_EQ(Marcada(), 118);
+    Pulsar(Qt::Key_Left);
+    EXPECT_EQ(Marcada(), 117);
+    Pulsar(Qt::Key_Return);
+    EXPECT_EQ(pedidos, std::vector<int>{117});
+    EXPECT_EQ(ventana->Teclado()->accessibleName(), "Ts, Tennessine");
+
+    Estado().FijarTabla(Tabla::Clasica);
+    EXPECT_EQ(Marcada(), 1) << "117 is gone";
+    Escribir("uub");
+    EXPECT_EQ(Marcada(), 112) << "typed a letter at a time";
 }
 
 } // namespace

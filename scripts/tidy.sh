@@ -27,7 +27,8 @@ globales=(TablaElementos CarpetaPrograma CarpetaIdiomas ArchivoOpciones Separado
 globales+=(src/core/TablaElementos.h:numeroElementos src/core/modTablas.cpp:enUso
     src/core/modTablas.cpp:nombresClasicos src/core/modTablas.cpp:nombresActuales
     src/framework/modGanchos.cpp:verDatosAvanzados src/framework/modGanchos.cpp:mostrarTablaPeriodica
-    src/framework/modGanchos.cpp:constructorLogo src/framework/modSalida.cpp:terminado
+    src/framework/modGanchos.cpp:constructorLogo src/framework/modGanchos.cpp:copiaImagen
+    src/framework/modSalida.cpp:terminado
     src/framework/modSalida.cpp:sustituto src/languages/modIdiomas.cpp:idiomaSustituto
     src/languages/modIdiomas.cpp:cargarAlInicio src/languages/modIdiomas.cpp:primerIdioma
     src/languages/ProgresoIdioma.cpp:registrado src/calculator/modCalculadora.cpp:seleccionando

@@ -41,7 +41,9 @@ class ArranqueConTabla : public prueba::ArranquePrueba, public testing::WithPara
 
 TEST_P(ArranqueConTabla, EmpiezaConLaTablaElegida) {
     const CasoOpcion& c = GetParam();
-    if (c.valor) ASSERT_TRUE(EscribirIni(ArchivoOpciones, "GENERAL", "Tabla", c.valor));
+    if (c.valor) {
+        ASSERT_TRUE(EscribirIni(ArchivoOpciones, "GENERAL", "Tabla", c.valor));
+    }
     Arrancar(QString());
 
     EXPECT_EQ(TablaEnUso(), c.actual ? Tabla::Actual : Tabla::Clasica);

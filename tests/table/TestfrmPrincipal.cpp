@@ -463,7 +463,7 @@ TEST_F(Principal, ElMenuEligeLaTablaYLaGuarda) {
     EXPECT_TRUE(entrada->isCheckable());
     EXPECT_FALSE(entrada->isChecked());
     EXPECT_EQ(entrada->text(), "Current &table (IUPAC 2024)");
-    const QList<QAction*> herramientas = entrada->parentWidget()->actions();
+    const QList<QAction*> herramientas = qobject_cast<QWidget*>(entrada->parent())->actions();
     const qsizetype lugar = herramientas.indexOf(entrada);
     ASSERT_GT(lugar, 0);
     EXPECT_TRUE(herramientas[lugar - 1]->isSeparator()) << "the views of the table start a group";

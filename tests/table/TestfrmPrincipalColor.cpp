@@ -62,7 +62,7 @@ TEST_F(PrincipalColor, LaDensidadVaDelLitioOscuroAlOsmioClaro) {
         if (sinDensidad)
             EXPECT_EQ(fondo, FondoSinValor) << n;
         else
-            luz.push_back({LuminanciaRelativa(fondo), n});
+            luz.emplace_back(LuminanciaRelativa(fondo), n);
     }
     std::sort(luz.begin(), luz.end());
     const auto puesto =

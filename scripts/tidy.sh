@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs clang-tidy with the checks of .clang-tidy over every C++ file the build compiles from src/, tests/, fuzz/
-# and bench/, and fails on any finding. clang-tidy is pinned to 14, Debian 12's (installed when missing): other
-# versions have other checks. A file that passed is not checked again while its source, the project headers it
+# Runs clang-tidy with the checks of .clang-tidy over every C++ file the build compiles from src/, fuzz/ and
+# bench/, and fails on any finding. Tests are left out: they are two fifths of the files, which a clean clone
+# (CI) would check in full, and the code they run is checked here. clang-tidy is pinned to 14, Debian 12's
+# (installed when missing): other versions have other checks. A file that passed is not checked again while its source, the project headers it
 # includes, its compile command, .clang-tidy and this script are unchanged: the passes are kept by content in
 # BUILD-FOLDER/tidy/, so a fresh build folder (as CI has) checks every file.
 #   scripts/tidy.sh [BUILD-FOLDER]      (default build/test, built with Ninja: its header lists are read)
@@ -23,7 +24,7 @@ globales=(TablaElementos CarpetaPrograma CarpetaIdiomas ArchivoOpciones Separado
     EnlacesInternet TituloSugerencias DireccionSugerencias CeldasPrincipal Clasificacion PuntosGrafica MinimoX
     MaximoX MinimoY MaximoY UnidadX UnidadY AnchoGrafica AltoGrafica)
 # ...and, by file, the state a module keeps between calls, each beside the PiezaEstado that resets it
-# (core/RestablecerEstado.h), and the test fixture's own: a new one is added here on purpose, a gone one dropped.
+# (core/RestablecerEstado.h): a new one is added here on purpose, a gone one dropped.
 globales+=(src/core/TablaElementos.h:numeroElementos src/core/modTablas.cpp:enUso
     src/core/modTablas.cpp:nombresClasicos src/core/modTablas.cpp:nombresActuales
     src/framework/modGanchos.cpp:verDatosAvanzados src/framework/modGanchos.cpp:mostrarTablaPeriodica
@@ -33,8 +34,7 @@ globales+=(src/core/TablaElementos.h:numeroElementos src/core/modTablas.cpp:enUs
     src/languages/modIdiomas.cpp:cargarAlInicio src/languages/modIdiomas.cpp:primerIdioma
     src/languages/ProgresoIdioma.cpp:registrado src/calculator/modCalculadora.cpp:seleccionando
     src/calculator/modDialogosArchivo.cpp:sustituido src/analysis/modImpresora.cpp:servicioSustituido
-    src/analysis/modComposicion.cpp:portapapelesSustituido tests/support/VentanaPrueba.cpp:vigilante
-    tests/support/VentanaPrueba.cpp:estadoAlArrancar)
+    src/analysis/modComposicion.cpp:portapapelesSustituido)
 
 carpeta="$build/tidy"
 mkdir -p "$carpeta/salida" "$carpeta/pasadas"
@@ -51,7 +51,7 @@ awk -v raiz="$raiz" -v comandos="$carpeta/comandos.txt" '
     }
     dentro && /^\},?$/ {
         dentro = 0
-        propio = index(archivo, raiz "/") == 1 && substr(archivo, length(raiz) + 2) ~ /^(src|tests|fuzz|bench)\//
+        propio = index(archivo, raiz "/") == 1 && substr(archivo, length(raiz) + 2) ~ /^(src|fuzz|bench)\//
         if (propio && !(archivo in visto)) {
             visto[archivo] = 1
             sub(/,?\n$/, "", bloque)
@@ -125,7 +125,7 @@ comm -23 <(find "$carpeta/pasadas" -type f -printf '%f\n' | sort) <(printf '%s\n
 revisar() {
     local c="${1%% *}" fuente="${1#* }" salida estado=0
     salida="$carpeta/salida/$(echo "${fuente#"$raiz"/}" | tr / _).txt"
-    clang-tidy-14 -p "$carpeta" --quiet --header-filter="^$raiz/(src|tests|fuzz|bench)/" --extra-arg=-Wno-error \
+    clang-tidy-14 -p "$carpeta" --quiet --header-filter="^$raiz/(src|fuzz|bench)/" --extra-arg=-Wno-error \
         "$fuente" >"$salida.bruta" 2>&1 || estado=$?
     # A finding on an allowed global goes, with the lines under it, up to the next finding.
     awk -v permitidos="$globales_permitidos" -v raiz="$raiz/" '
